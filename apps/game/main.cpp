@@ -1,1 +1,86 @@
-int main() { return 0; }
+// The game executable: plays in a window when one is available, else headless.
+#include "Scenes/GameScenes.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataError.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tile-battles";
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "tile-battles";
+    }
+    return std::filesystem::current_path() / "save";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Tile Battles"};
+    bool headless = false;
+    std::string dataDir;
+    std::string resourcesDir = TB_RESOURCES_DIR;
+    std::optional<std::uint32_t> seed;
+    long frames = 600;
+    std::optional<double> seconds;
+    std::string scriptFile;
+    std::string startScene = Scenes::LoadingSceneName;
+    cli.add_flag("--headless", headless, "Run without a window");
+    cli.add_option("--data-dir", dataDir, "Folder of the player's saved data");
+    cli.add_option("--resources", resourcesDir, "Folder of the shipped tuning assets");
+    cli.add_option("--seed", seed, "Seed of the random source");
+    cli.add_option("--frames", frames, "Frames to play headless without a script")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", seconds, "Seconds to play headless without a script")->check(CLI::NonNegativeNumber);
+    cli.add_option("--script", scriptFile, "Script of inputs to play headless")->check(CLI::ExistingFile);
+    cli.add_option("--scene", startScene, "Scene to start in (the entry scene by default)");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (seed) engine::core::Random::Seed(*seed);
+
+    engine::app::ApplicationOptions options;
+    options.ResourcesDir = resourcesDir;
+    options.DataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+    options.Headless = true;
+
+    try {
+        engine::app::Application application(options);
+        Scenes::RegisterGame(application);
+        if (!application.Scenes().HasScene(startScene)) {
+            engine::core::Log::Error("Unknown scene: " + startScene);
+            return 2;
+        }
+        application.Start(startScene);
+
+        engine::app::ScriptRunner runner(application, std::cout);
+        bool ok = true;
+        if (!scriptFile.empty()) {
+            std::ifstream file(scriptFile);
+            std::stringstream text;
+            text << file.rdbuf();
+            ok = runner.RunScript(text.str(), std::cerr);
+        } else if (seconds) {
+            runner.RunSeconds(*seconds);
+        } else {
+            runner.RunFrames(frames);
+        }
+        application.Quit();
+        return ok ? 0 : 1;
+    } catch (const engine::storage::DataError& e) {
+        engine::core::Log::Error(e.what());
+        return 2;
+    }
+}

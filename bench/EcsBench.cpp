@@ -1,0 +1,116 @@
+#include "engine/ecs/Filter.h"
+#include "engine/ecs/Pool.h"
+#include "engine/ecs/World.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using engine::ecs::Entity;
+using engine::ecs::World;
+
+struct Position {
+    float X = 0;
+    float Y = 0;
+};
+struct Velocity {
+    float X = 1;
+    float Y = 2;
+};
+struct Watched {
+    int Value = 0;
+};
+template <int N>
+struct Tag {};
+
+constexpr int kEntities = 100'000;
+
+// The same work on plain arrays: the floor a filter loop is measured against.
+void BM_PlainVectorLoop(benchmark::State& state) {
+    std::vector<Position> positions(kEntities);
+    std::vector<Velocity> velocities(kEntities);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            positions[i].X += velocities[i].X;
+            positions[i].Y += velocities[i].Y;
+        }
+        benchmark::DoNotOptimize(positions.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kEntities);
+}
+BENCHMARK(BM_PlainVectorLoop);
+
+void BM_FilterLoopTwoComponents(benchmark::State& state) {
+    World world;
+    auto& positions = world.GetPool<Position>();
+    auto& velocities = world.GetPool<Velocity>();
+    for (int i = 0; i < kEntities; ++i) {
+        const Entity e = world.NewEntity();
+        positions.Add(e);
+        velocities.Add(e);
+    }
+    auto& moving = world.Filter<Position, Velocity>().End();
+    for (auto _ : state) {
+        for (const Entity e : moving) {
+            auto& p = positions.Get(e);
+            const auto& v = velocities.Get(e);
+            p.X += v.X;
+            p.Y += v.Y;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kEntities);
+}
+BENCHMARK(BM_FilterLoopTwoComponents);
+
+template <int... N>
+void WatchWithTenFilters(World& world, std::integer_sequence<int, N...>) {
+    ((void)world.Filter<Watched, Position>().template Exc<Tag<N>>().End(), ...);
+}
+
+// One add plus one remove of a component that ten filters include.
+void BM_AddRemoveWatchedByTenFilters(benchmark::State& state) {
+    World world;
+    auto& positions = world.GetPool<Position>();
+    auto& watched = world.GetPool<Watched>();
+    WatchWithTenFilters(world, std::make_integer_sequence<int, 10>{});
+    std::vector<Entity> entities;
+    for (int i = 0; i < 1000; ++i) {
+        entities.push_back(world.NewEntity());
+        positions.Add(entities.back());
+        if (i % 2 == 0) watched.Add(entities.back());
+    }
+    std::size_t next = 1;
+    for (auto _ : state) {
+        const Entity e = entities[next];
+        benchmark::DoNotOptimize(watched.Add(e));
+        watched.Del(e);
+        next = next + 2 < entities.size() ? next + 2 : 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AddRemoveWatchedByTenFilters);
+
+// NewEntity, two components, DelEntity.
+void BM_CreateDeleteEntityWithTwoComponents(benchmark::State& state) {
+    World world;
+    auto& positions = world.GetPool<Position>();
+    auto& velocities = world.GetPool<Velocity>();
+    (void)world.Filter<Position, Velocity>().End();
+    for (int i = 0; i < 1000; ++i) positions.Add(world.NewEntity());
+    for (auto _ : state) {
+        const Entity e = world.NewEntity();
+        positions.Add(e);
+        velocities.Add(e);
+        world.DelEntity(e);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CreateDeleteEntityWithTwoComponents);
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "engine/app/Application.h"
+#include "engine/app/SceneContext.h"
+
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Time.h"
+#include "engine/di/Container.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/Resources.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine::app {
+
+Application::Application(ApplicationOptions options)
+    : _options(std::move(options)),
+      _resources(std::make_unique<storage::Resources>(_options.ResourcesDir)),
+      _preferences(std::make_unique<storage::PreferenceStore>(_options.DataDir / "preferences.json")),
+      _routines(std::make_unique<core::RoutineRunner>()),
+      _scenes(std::make_unique<scene::SceneManager>()) {
+    core::Time::Reset();
+}
+
+Application::~Application() { Quit(); }
+
+void Application::BindPlatform(di::Container& container) {
+    container.BindInstance<Application>(*this);
+    container.BindInstance<Screen>(_screen);
+    container.BindInstance<storage::Resources>(*_resources);
+    container.BindInstance<storage::PreferenceStore>(*_preferences);
+    container.BindInstance<core::RoutineRunner>(*_routines);
+    container.BindInstance<scene::SceneManager>(*_scenes);
+}
+
+di::Container& Application::EnsureProjectContainer() {
+    if (_project) return *_project;
+    if (_startingProject) throw std::logic_error("The project container was asked for while it was being started");
+    _startingProject = true;
+    auto container = std::make_unique<di::Container>();
+    BindPlatform(*container);
+    if (_projectInstallerFactory) {
+        auto& object = _scenes->GetPersistentScene().CreateObject("ProjectContext");
+        _projectInstallerFactory(object).InstallBindings(*container);
+    }
+    // Published before Start so that services made during it can reach the project.
+    _project = std::move(container);
+    try {
+        _project->Start();
+    } catch (...) {
+        _startingProject = false;
+        throw;
+    }
+    _startingProject = false;
+    return *_project;
+}
+
+void Application::Start(std::string_view firstScene) {
+    _scenes->LoadScene(firstScene);
+    EnsureProjectContainer();
+}
+
+template <class F>
+void Application::ForEachContainer(F&& f) {
+    if (_project) f(*_project);
+    // Copy: a tick may load a scene and so unregister a context.
+    const auto contexts = _sceneContexts;
+    for (SceneContext* context : contexts) {
+        if (std::find(_sceneContexts.begin(), _sceneContexts.end(), context) == _sceneContexts.end()) continue;
+        if (auto* container = context->GetContainer()) f(*container);
+    }
+}
+
+void Application::RunFrame(float unscaledDelta) {
+    if (_quit) return;
+    for (auto& hook : _frameStartHooks) hook();
+    core::Time::BeginFrame(unscaledDelta);
+    ForEachContainer([](di::Container& c) { c.Tick(); });
+    _routines->Tick();
+    ForEachContainer([](di::Container& c) { c.LateTick(); });
+
+    // Fixed steps follow game time, so none run while the game is paused.
+    const float fixedStep = core::Time::FixedDeltaTime();
+    _fixedAccumulator += core::Time::DeltaTime();
+    int steps = 0;
+    const int maxSteps = std::max(1, static_cast<int>(core::Time::MaximumDeltaTime() / fixedStep));
+    while (fixedStep > 0 && _fixedAccumulator >= fixedStep && steps < maxSteps) {
+        core::Time::BeginFixedStep();
+        ForEachContainer([](di::Container& c) { c.FixedTick(); });
+        core::Time::EndFixedStep();
+        _fixedAccumulator -= fixedStep;
+        ++steps;
+    }
+    if (steps == maxSteps) _fixedAccumulator = 0;
+
+    for (auto& hook : _frameEndHooks) hook();
+    ++_frames;
+}
+
+void Application::Quit() {
+    if (_quit) return;
+    _quit = true;
+    _scenes->UnloadActiveScene();
+    if (_project) _project->Dispose();
+    _routines->StopAll();
+    _project.reset();
+}
+
+void Application::RegisterSceneContext(SceneContext& context) { _sceneContexts.push_back(&context); }
+
+void Application::UnregisterSceneContext(SceneContext& context) {
+    _sceneContexts.erase(std::remove(_sceneContexts.begin(), _sceneContexts.end(), &context), _sceneContexts.end());
+}
+
+void SceneContext::Awake() {
+    auto& project = _application.EnsureProjectContainer();
+    _container = project.CreateChild();
+    for (IInstaller* installer : _installers) installer->InstallBindings(*_container);
+    _application.RegisterSceneContext(*this);
+    _container->Start();
+}
+
+void SceneContext::OnDestroy() {
+    _application.UnregisterSceneContext(*this);
+    if (_container) _container->Dispose();
+    _container.reset();
+}
+
+} // namespace engine::app

@@ -1,0 +1,104 @@
+#pragma once
+#include "engine/app/Installer.h"
+#include "engine/app/Screen.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::core {
+class RoutineRunner;
+}
+namespace engine::di {
+class Container;
+}
+namespace engine::scene {
+class SceneManager;
+class SceneObject;
+}
+namespace engine::storage {
+class PreferenceStore;
+class Resources;
+}
+
+namespace engine::app {
+
+class SceneContext;
+
+struct ApplicationOptions {
+    std::filesystem::path ResourcesDir;
+    std::filesystem::path DataDir;
+    // Whether the frame loop runs without a window (tests, CI, autoplay).
+    bool Headless = true;
+};
+
+// The process: platform facilities, the project container and the frame loop.
+// Per frame: frame-start hooks (notices, input) -> project ticks -> scene ticks -> routines ->
+// late ticks -> fixed steps as time allows -> frame-end hooks (deferred destruction).
+class Application {
+public:
+    using ProjectInstallerFactory = std::function<IInstaller&(scene::SceneObject& projectObject)>;
+
+    explicit Application(ApplicationOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The project installer is made on a persistent object the first time the project is needed.
+    void SetProjectInstaller(ProjectInstallerFactory factory) { _projectInstallerFactory = std::move(factory); }
+
+    // Loads the first scene and makes sure the project container has started.
+    void Start(std::string_view firstScene);
+    // One frame with the given unscaled delta in seconds.
+    void RunFrame(float unscaledDelta);
+    // Tears the scenes and then the project down; idempotent.
+    void Quit();
+    [[nodiscard]] bool IsQuitting() const { return _quit; }
+    void RequestQuit() { _quitRequested = true; }
+    [[nodiscard]] bool IsQuitRequested() const { return _quitRequested; }
+
+    // Creates and starts the project container once; later calls return it.
+    di::Container& EnsureProjectContainer();
+    [[nodiscard]] di::Container* GetProjectContainer() const { return _project.get(); }
+
+    [[nodiscard]] scene::SceneManager& Scenes() { return *_scenes; }
+    [[nodiscard]] Screen& GetScreen() { return _screen; }
+    [[nodiscard]] core::RoutineRunner& Routines() { return *_routines; }
+    [[nodiscard]] storage::Resources& GetResources() { return *_resources; }
+    [[nodiscard]] storage::PreferenceStore& Preferences() { return *_preferences; }
+    [[nodiscard]] const ApplicationOptions& Options() const { return _options; }
+    [[nodiscard]] long FrameCount() const { return _frames; }
+
+    void AddFrameStartHook(std::function<void()> hook) { _frameStartHooks.push_back(std::move(hook)); }
+    void AddFrameEndHook(std::function<void()> hook) { _frameEndHooks.push_back(std::move(hook)); }
+
+    // Scene contexts register while their scene lives so the frame ticks their containers.
+    void RegisterSceneContext(SceneContext& context);
+    void UnregisterSceneContext(SceneContext& context);
+
+private:
+    void BindPlatform(di::Container& container);
+    template <class F>
+    void ForEachContainer(F&& f);
+
+    ApplicationOptions _options;
+    Screen _screen;
+    std::unique_ptr<storage::Resources> _resources;
+    std::unique_ptr<storage::PreferenceStore> _preferences;
+    std::unique_ptr<core::RoutineRunner> _routines;
+    std::unique_ptr<scene::SceneManager> _scenes;
+    std::unique_ptr<di::Container> _project;
+    ProjectInstallerFactory _projectInstallerFactory;
+    std::vector<SceneContext*> _sceneContexts;
+    std::vector<std::function<void()>> _frameStartHooks;
+    std::vector<std::function<void()>> _frameEndHooks;
+    float _fixedAccumulator = 0;
+    long _frames = 0;
+    bool _quit = false;
+    bool _quitRequested = false;
+    bool _startingProject = false;
+};
+
+} // namespace engine::app

@@ -1,0 +1,209 @@
+#include "engine/ecs/World.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+namespace engine::ecs {
+
+int NextTypeId() {
+    static int next = 0;
+    return next++;
+}
+
+namespace {
+
+constexpr std::int16_t kMaxGen = std::numeric_limits<std::int16_t>::max();
+
+std::size_t HashMask(const std::vector<int>& include, const std::vector<int>& exclude) {
+    std::size_t hash = include.size() * 31 + exclude.size();
+    for (const int id : include) hash = hash * 314159 + std::hash<int>{}(id);
+    for (const int id : exclude) hash = hash * 314159 + std::hash<int>{}(-id - 1);
+    return hash;
+}
+
+void SortUnique(std::vector<int>& ids) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
+bool SameIds(const std::vector<const IPool*>& pools, const std::vector<int>& ids) {
+    return std::equal(pools.begin(), pools.end(), ids.begin(), ids.end(),
+                      [](const IPool* pool, int id) { return pool->GetId() == id; });
+}
+
+} // namespace
+
+World::World(const WorldConfig& config)
+    : _config(config),
+      _componentsStride(static_cast<std::size_t>(std::max(1, config.EntityComponentsSize))),
+      _self(std::make_shared<World*>(this)) {
+    const auto entities = static_cast<std::size_t>(std::max(0, config.Entities));
+    _entities.reserve(entities);
+    _entityComponents.reserve(entities * _componentsStride);
+    _recycled.reserve(static_cast<std::size_t>(std::max(0, config.PoolRecycledSize)));
+    _pools.reserve(static_cast<std::size_t>(std::max(0, config.Pools)));
+    _includeFilters.reserve(_pools.capacity());
+    _excludeFilters.reserve(_pools.capacity());
+    _filters.reserve(static_cast<std::size_t>(std::max(0, config.Filters)));
+}
+
+World::~World() {
+    Destroy();
+    // Weak handles see the world gone before any of its parts are freed.
+    *_self = nullptr;
+    _self.reset();
+}
+
+Entity World::NewEntity() {
+    if (_destroyed) throw std::logic_error("entity created in a destroyed world");
+    if (!_recycled.empty()) {
+        const Entity e = _recycled.back();
+        _recycled.pop_back();
+        auto& data = _entities[static_cast<std::size_t>(e)];
+        // Generations count 1..32767 and wrap to 1, so a live entity is never 0 or negative.
+        data.Gen = data.Gen == -kMaxGen ? std::int16_t{1} : static_cast<std::int16_t>(1 - data.Gen);
+        return e;
+    }
+    const auto e = static_cast<Entity>(_entities.size());
+    _entities.push_back({1, 0});
+    _entityComponents.resize(_entities.size() * _componentsStride);
+    return e;
+}
+
+void World::DelEntity(Entity e) {
+    if (!IsEntityAlive(e)) return;
+    auto& data = _entities[static_cast<std::size_t>(e)];
+    const std::size_t base = static_cast<std::size_t>(e) * _componentsStride;
+    // Dropping the last component deletes the entity from inside Pool::Del.
+    while (data.ComponentsCount > 0) {
+        const auto poolId = _entityComponents[base + static_cast<std::size_t>(data.ComponentsCount - 1)];
+        _pools[static_cast<std::size_t>(poolId)]->Del(e);
+        if (!IsEntityAlive(e)) return;
+    }
+    data.Gen = static_cast<std::int16_t>(-data.Gen);
+    _recycled.push_back(e);
+}
+
+std::int16_t World::GetEntityGen(Entity e) const {
+    if (static_cast<std::size_t>(e) >= _entities.size()) return 0;
+    return _entities[static_cast<std::size_t>(e)].Gen;
+}
+
+int World::GetComponentsCount(Entity e) const {
+    if (static_cast<std::size_t>(e) >= _entities.size()) return 0;
+    return _entities[static_cast<std::size_t>(e)].ComponentsCount;
+}
+
+void World::Destroy() {
+    if (_destroyed) return;
+    for (auto e = static_cast<Entity>(_entities.size()) - 1; e >= 0; --e) DelEntity(e);
+    _destroyed = true;
+}
+
+PackedEntityWithWorld World::PackEntityWithWorld(Entity e) const {
+    return {e, GetEntityGen(e), GetRef()};
+}
+
+bool PackedEntityWithWorld::Unpack(ecs::World*& world, Entity& entity) const {
+    ecs::World* target = World.Get();
+    if (target == nullptr || !target->IsAlive() || !target->IsEntityAlive(Id) || target->GetEntityGen(Id) != Gen) {
+        return false;
+    }
+    world = target;
+    entity = Id;
+    return true;
+}
+
+void World::RegisterPool(std::unique_ptr<IPool> pool, std::size_t typeId) {
+    if (typeId >= _poolsByType.size()) _poolsByType.resize(typeId + 1, nullptr);
+    _poolsByType[typeId] = pool.get();
+    _pools.push_back(std::move(pool));
+    _includeFilters.emplace_back();
+    _excludeFilters.emplace_back();
+}
+
+ecs::Filter& World::GetFilter(std::vector<int> include, std::vector<int> exclude) {
+    SortUnique(include);
+    SortUnique(exclude);
+    if (include.empty()) throw std::logic_error("filter includes no component");
+    for (const int id : exclude) {
+        if (std::binary_search(include.begin(), include.end(), id)) {
+            throw std::logic_error("filter both includes and excludes a component");
+        }
+    }
+    const std::size_t hash = HashMask(include, exclude);
+    const auto [first, last] = _filtersByMask.equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+        if (SameIds(it->second->_include, include) && SameIds(it->second->_exclude, exclude)) return *it->second;
+    }
+
+    std::vector<const IPool*> includePools;
+    std::vector<const IPool*> excludePools;
+    for (const int id : include) includePools.push_back(_pools[static_cast<std::size_t>(id)].get());
+    for (const int id : exclude) excludePools.push_back(_pools[static_cast<std::size_t>(id)].get());
+    auto* filter = new ecs::Filter(*this, std::move(includePools), std::move(excludePools), _config.PoolDenseSize);
+    _filters.emplace_back(filter);
+    _filtersByMask.emplace(hash, filter);
+    for (const int id : include) _includeFilters[static_cast<std::size_t>(id)].push_back(filter);
+    for (const int id : exclude) _excludeFilters[static_cast<std::size_t>(id)].push_back(filter);
+
+    for (Entity e = 0; e < static_cast<Entity>(_entities.size()); ++e) {
+        if (IsEntityAlive(e) && filter->Matches(e)) filter->AddNow(e);
+    }
+    return *filter;
+}
+
+Filter& Mask::End() {
+    return _world->GetFilter(std::move(_include), std::move(_exclude));
+}
+
+void World::OnComponentAdded(Entity e, int poolId) {
+    auto& data = _entities[static_cast<std::size_t>(e)];
+    if (static_cast<std::size_t>(data.ComponentsCount) == _componentsStride) GrowComponentsStride();
+    _entityComponents[static_cast<std::size_t>(e) * _componentsStride + static_cast<std::size_t>(data.ComponentsCount)] =
+        static_cast<std::int16_t>(poolId);
+    ++data.ComponentsCount;
+
+    for (ecs::Filter* filter : _includeFilters[static_cast<std::size_t>(poolId)]) {
+        if (filter->Matches(e)) filter->AddEntity(e);
+    }
+    for (ecs::Filter* filter : _excludeFilters[static_cast<std::size_t>(poolId)]) {
+        if (filter->MatchesWithout(e, poolId)) filter->RemoveEntity(e);
+    }
+}
+
+bool World::OnComponentRemoving(Entity e, int poolId) {
+    for (ecs::Filter* filter : _includeFilters[static_cast<std::size_t>(poolId)]) {
+        if (filter->Matches(e)) filter->RemoveEntity(e);
+    }
+    for (ecs::Filter* filter : _excludeFilters[static_cast<std::size_t>(poolId)]) {
+        if (filter->MatchesWithout(e, poolId)) filter->AddEntity(e);
+    }
+
+    auto& data = _entities[static_cast<std::size_t>(e)];
+    auto* components = &_entityComponents[static_cast<std::size_t>(e) * _componentsStride];
+    const auto count = static_cast<std::size_t>(data.ComponentsCount);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (components[i] == poolId) {
+            components[i] = components[count - 1];
+            break;
+        }
+    }
+    --data.ComponentsCount;
+    return data.ComponentsCount == 0;
+}
+
+void World::GrowComponentsStride() {
+    const std::size_t stride = _componentsStride * 2;
+    std::vector<std::int16_t> grown(_entities.size() * stride);
+    for (std::size_t e = 0; e < _entities.size(); ++e) {
+        std::copy_n(&_entityComponents[e * _componentsStride], _componentsStride, &grown[e * stride]);
+    }
+    _entityComponents = std::move(grown);
+    _componentsStride = stride;
+}
+
+} // namespace engine::ecs

@@ -1,0 +1,173 @@
+#pragma once
+#include "engine/ecs/Entity.h"
+#include "engine/ecs/Filter.h"
+#include "engine/ecs/IPool.h"
+#include "engine/ecs/Mask.h"
+#include "engine/ecs/PackedEntityWithWorld.h"
+#include "engine/ecs/Pool.h"
+#include "engine/ecs/TypeId.h"
+#include "engine/ecs/WorldConfig.h"
+#include "engine/ecs/WorldRef.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::ecs {
+
+// Entities, their component pools and the filters over them.
+class World {
+public:
+    explicit World(const WorldConfig& config = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    World(World&&) = delete;
+    World& operator=(World&&) = delete;
+
+    // Reuses the most recently deleted id first, else hands out a new slot.
+    Entity NewEntity();
+    // Removes every component (filters follow) and marks the entity dead; a dead entity is ignored.
+    void DelEntity(Entity e);
+    // Positive while alive, non-positive once deleted; 0 for an id never handed out.
+    [[nodiscard]] std::int16_t GetEntityGen(Entity e) const;
+    // Id slots handed out so far, live or deleted.
+    [[nodiscard]] int GetEntitiesCount() const { return static_cast<int>(_entities.size()); }
+    [[nodiscard]] int GetComponentsCount(Entity e) const;
+    [[nodiscard]] bool IsEntityAlive(Entity e) const {
+        return static_cast<std::size_t>(e) < _entities.size() && _entities[static_cast<std::size_t>(e)].Gen > 0;
+    }
+
+    // False once destroyed.
+    [[nodiscard]] bool IsAlive() const { return !_destroyed; }
+    // Deletes every entity, then marks the world destroyed; idempotent.
+    void Destroy();
+
+    template <class T>
+    Pool<T>& GetPool();
+    [[nodiscard]] int GetPoolsCount() const { return static_cast<int>(_pools.size()); }
+    [[nodiscard]] IPool& GetPoolById(int id) { return *_pools.at(static_cast<std::size_t>(id)); }
+
+    template <class... Inc>
+    [[nodiscard]] Mask Filter();
+    [[nodiscard]] int GetFiltersCount() const { return static_cast<int>(_filters.size()); }
+
+    [[nodiscard]] WorldRef GetRef() const { return WorldRef(_self); }
+    [[nodiscard]] PackedEntityWithWorld PackEntityWithWorld(Entity e) const;
+
+private:
+    template <class>
+    friend class Pool;
+    friend class Mask;
+
+    struct EntityData {
+        std::int16_t Gen = 0;
+        std::int16_t ComponentsCount = 0;
+    };
+
+    template <class T>
+    Pool<T>& CreatePool(std::size_t typeId);
+    void RegisterPool(std::unique_ptr<IPool> pool, std::size_t typeId);
+    ecs::Filter& GetFilter(std::vector<int> include, std::vector<int> exclude);
+
+    // Called by a pool after it stored a component.
+    void OnComponentAdded(Entity e, int poolId);
+    // Called by a pool before it drops a component; true when that was the entity's last one.
+    [[nodiscard]] bool OnComponentRemoving(Entity e, int poolId);
+    void GrowComponentsStride();
+
+    WorldConfig _config;
+    std::vector<EntityData> _entities;
+    std::vector<Entity> _recycled;
+    // Pool ids of each entity's components, a fixed stride per entity.
+    std::vector<std::int16_t> _entityComponents;
+    std::size_t _componentsStride;
+
+    std::vector<std::unique_ptr<IPool>> _pools;
+    std::vector<IPool*> _poolsByType;
+    std::vector<std::vector<ecs::Filter*>> _includeFilters;
+    std::vector<std::vector<ecs::Filter*>> _excludeFilters;
+    std::vector<std::unique_ptr<ecs::Filter>> _filters;
+    std::unordered_multimap<std::size_t, ecs::Filter*> _filtersByMask;
+
+    std::shared_ptr<World*> _self;
+    bool _destroyed = false;
+};
+
+template <class T>
+Pool<T>& World::GetPool() {
+    const auto typeId = static_cast<std::size_t>(TypeId<T>());
+    if (typeId < _poolsByType.size()) {
+        if (IPool* pool = _poolsByType[typeId]) return *static_cast<Pool<T>*>(pool);
+    }
+    return CreatePool<T>(typeId);
+}
+
+template <class T>
+Pool<T>& World::CreatePool(std::size_t typeId) {
+    auto* pool = new Pool<T>(*this, static_cast<int>(_pools.size()), _config.PoolDenseSize, _config.Entities);
+    RegisterPool(std::unique_ptr<IPool>(pool), typeId);
+    return *pool;
+}
+
+template <class... Inc>
+Mask World::Filter() {
+    Mask mask(*this);
+    (mask.Inc<Inc>(), ...);
+    return mask;
+}
+
+template <class T>
+Mask& Mask::Inc() {
+    _include.push_back(_world->GetPool<T>().GetId());
+    return *this;
+}
+
+template <class T>
+Mask& Mask::Exc() {
+    _exclude.push_back(_world->GetPool<T>().GetId());
+    return *this;
+}
+
+template <class T>
+T& Pool<T>::Add(Entity e) {
+    if (!_world->IsEntityAlive(e)) throw std::logic_error("component added to a dead entity");
+    if (Has(e)) throw std::logic_error("component added twice");
+    EnsureSlot(e);
+    T* value;
+    if constexpr (kSharedTag) {
+        value = &_tag;
+    } else {
+        void* cell = TakeCell();
+        try {
+            value = ::new (cell) T();
+        } catch (...) {
+            ReleaseCell(cell);
+            throw;
+        }
+    }
+    _slots[static_cast<std::size_t>(e)] = value;
+    ++_count;
+    _world->OnComponentAdded(e, _id);
+    return *value;
+}
+
+template <class T>
+void Pool<T>::Del(Entity e) {
+    if (!Has(e)) return;
+    const bool last = _world->OnComponentRemoving(e, _id);
+    auto* value = static_cast<T*>(_slots[static_cast<std::size_t>(e)]);
+    _slots[static_cast<std::size_t>(e)] = nullptr;
+    --_count;
+    if constexpr (!kSharedTag) {
+        std::destroy_at(value);
+        ReleaseCell(value);
+    }
+    if (last) _world->DelEntity(e);
+}
+
+} // namespace engine::ecs

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine::ecs {
+
+// Initial capacities of a world; everything grows past them on demand.
+struct WorldConfig {
+    int Entities = 512;
+    int Pools = 64;
+    int Filters = 64;
+    int PoolDenseSize = 512;
+    int PoolRecycledSize = 512;
+    int EntityComponentsSize = 8;
+};
+
+} // namespace engine::ecs

@@ -1,0 +1,188 @@
+#include "engine/storage/PreferenceStore.h"
+
+#include "engine/core/Log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+namespace engine::storage {
+namespace {
+
+// Shortest decimal that reads back as the same float, so the file shows 0.1 rather than 0.100000001.
+double ShortestDouble(float value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    double result = value;
+    std::from_chars(buffer, end, result);
+    return result;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
+    Load();
+}
+
+void PreferenceStore::Load() {
+    std::error_code error;
+    if (!std::filesystem::exists(_file, error)) {
+        return; // first run
+    }
+    std::string problem;
+    nlohmann::json root;
+    std::ifstream in(_file, std::ios::binary);
+    std::ostringstream text;
+    if (!in || !(text << in.rdbuf()) || in.bad()) {
+        problem = "cannot read the file";
+    } else {
+        try {
+            root = nlohmann::json::parse(text.str());
+            if (!root.is_object()) problem = "not a JSON object";
+        } catch (const nlohmann::json::parse_error& e) {
+            problem = e.what();
+        }
+    }
+    if (problem.empty()) {
+        for (auto& [key, value] : root.items()) {
+            _values.emplace(key, std::move(value));
+        }
+        return;
+    }
+    // Keep the bad file for a bug report; the next Flush replaces it.
+    auto aside = _file;
+    aside += ".corrupt";
+    std::filesystem::copy_file(_file, aside, std::filesystem::copy_options::overwrite_existing, error);
+    std::string message = "preferences " + _file.string() + " are unreadable (" + problem + "); ";
+    message += error ? "could not copy them aside to " + aside.string() + " (" + error.message() + ")"
+                     : "copied aside to " + aside.string();
+    core::Log::Error(message + "; starting empty");
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+    const auto it = _values.find(key);
+    if (it == _values.end() || !it->second.is_string()) return std::string(fallback);
+    return it->second.get<std::string>();
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+    const auto it = _values.find(key);
+    if (it == _values.end()) return fallback;
+    if (it->second.is_number_unsigned()) {
+        const auto value = it->second.get<std::uint64_t>();
+        return std::in_range<int>(value) ? static_cast<int>(value) : fallback;
+    }
+    if (it->second.is_number_integer()) {
+        const auto value = it->second.get<std::int64_t>();
+        return std::in_range<int>(value) ? static_cast<int>(value) : fallback;
+    }
+    return fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+    const auto it = _values.find(key);
+    if (it == _values.end() || !it->second.is_number()) return fallback;
+    return it->second.get<float>();
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string value) {
+    _values.insert_or_assign(std::string(key), nlohmann::json(std::move(value)));
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    _values.insert_or_assign(std::string(key), nlohmann::json(value));
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    _values.insert_or_assign(std::string(key), nlohmann::json(ShortestDouble(value)));
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    if (const auto it = _values.find(key); it != _values.end()) {
+        _values.erase(it);
+    }
+}
+
+void PreferenceStore::DeleteAll() {
+    _values.clear();
+}
+
+bool PreferenceStore::Flush() {
+    nlohmann::json root = nlohmann::json::object();
+    for (const auto& [key, value] : _values) {
+        root[key] = value;
+    }
+    const std::string text = root.dump(1, '\t');
+
+    const auto fail = [&](std::string_view step, const std::string& reason) {
+        core::Log::Error("cannot save preferences " + _file.string() + ": " + std::string(step) + ": " + reason);
+        return false;
+    };
+
+    auto folder = _file.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return fail("create folder " + folder.string(), error.message());
+
+    // The temp file sits beside the target so the rename stays within one file system.
+    std::string temp = _file.string() + ".tmpXXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return fail("create temp file", std::strerror(errno));
+    const auto abandon = [&](std::string_view step) {
+        const std::string reason = std::strerror(errno);
+        ::unlink(temp.c_str());
+        return fail(step, reason);
+    };
+    if (!WriteAll(fd, text)) {
+        const int savedErrno = errno;
+        ::close(fd);
+        errno = savedErrno;
+        return abandon("write");
+    }
+    if (::fsync(fd) != 0) {
+        const int savedErrno = errno;
+        ::close(fd);
+        errno = savedErrno;
+        return abandon("fsync");
+    }
+    if (::close(fd) != 0) return abandon("close");
+    if (::rename(temp.c_str(), _file.c_str()) != 0) return abandon("rename");
+
+    // Without syncing the folder the rename itself may not survive a power loss.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return fail("open folder", std::strerror(errno));
+    const bool synced = ::fsync(folderFd) == 0;
+    const std::string reason = synced ? std::string() : std::strerror(errno);
+    ::close(folderFd);
+    if (!synced) return fail("fsync folder", reason);
+    return true;
+}
+
+} // namespace engine::storage

@@ -1,0 +1,73 @@
+#include "Infrastructure/GameInstaller.h"
+
+#include "Common/Ecs/Shared/SharedDataProvider.h"
+
+namespace Infrastructure {
+
+using Common::Ecs::Shared::SharedData;
+using Common::Ecs::Shared::SharedDataProvider;
+
+void GameInstaller::CreateWorld(engine::di::Container& container) {
+    auto world = std::make_unique<engine::ecs::World>();
+    _sharedData = CreateSharedData(std::move(world));
+    container.Resolve<SharedDataProvider>().SetSharedData(_sharedData);
+
+    auto& sceneWorld = *_sharedData->World;
+    SharedData* shared = _sharedData.get();
+    _updateSystems = std::make_unique<engine::ecs::Systems>(sceneWorld, shared);
+    _fixedUpdateSystems = std::make_unique<engine::ecs::Systems>(sceneWorld, shared);
+    _lateUpdateSystems = std::make_unique<engine::ecs::Systems>(sceneWorld, shared);
+    _onDrawGizmosSystems = std::make_unique<engine::ecs::Systems>(sceneWorld, shared);
+}
+
+void GameInstaller::InjectGroups() {
+    _updateSystems->Inject();
+    _fixedUpdateSystems->Inject();
+    _lateUpdateSystems->Inject();
+    _onDrawGizmosSystems->Inject();
+}
+
+void GameInstaller::BindInstaller(engine::di::Container& container) {
+    container.BindInstanceInterfaces<engine::di::IInitializable, engine::di::ITickable, engine::di::ILateTickable,
+                                     engine::di::IFixedTickable>(*this);
+}
+
+void GameInstaller::Initialize() {
+    for (auto* group : {_updateSystems.get(), _fixedUpdateSystems.get(), _lateUpdateSystems.get(),
+                        _onDrawGizmosSystems.get()}) {
+        if (group) group->Init();
+    }
+}
+
+void GameInstaller::Tick() {
+    if (_updateSystems) _updateSystems->Run();
+}
+
+void GameInstaller::LateTick() {
+    if (_lateUpdateSystems) _lateUpdateSystems->Run();
+}
+
+void GameInstaller::FixedTick() {
+    if (_fixedUpdateSystems) _fixedUpdateSystems->Run();
+}
+
+void GameInstaller::DrawGizmos() {
+    if (_onDrawGizmosSystems) _onDrawGizmosSystems->Run();
+}
+
+void GameInstaller::OnDestroy() {
+    OnPreDestroy();
+    for (auto* group : {&_updateSystems, &_fixedUpdateSystems, &_lateUpdateSystems, &_onDrawGizmosSystems}) {
+        if (*group) (*group)->Destroy();
+        group->reset();
+    }
+    if (_sharedData) {
+        if (_sharedData->EventsBus) _sharedData->EventsBus->Destroy();
+        _sharedData->EventsBus.reset();
+        if (_sharedData->World) _sharedData->World->Destroy();
+        _sharedData->World.reset();
+    }
+    _sharedData.reset();
+}
+
+} // namespace Infrastructure

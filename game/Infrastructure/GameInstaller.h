@@ -1,0 +1,57 @@
+#pragma once
+#include "Common/Ecs/Shared/SharedData.h"
+
+#include "engine/app/Installer.h"
+#include "engine/di/Container.h"
+#include "engine/ecs/Systems.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+namespace Infrastructure {
+
+// Base of both scene installers: binds the scene's services, owns the scene's world and its four
+// system groups, runs them from the container's frame callbacks and tears them down with the scene.
+class GameInstaller : public engine::scene::Component,
+                      public engine::app::IInstaller,
+                      public engine::di::IInitializable,
+                      public engine::di::ITickable,
+                      public engine::di::ILateTickable,
+                      public engine::di::IFixedTickable {
+public:
+    void Initialize() override;
+    void Tick() override;
+    void LateTick() override;
+    void FixedTick() override;
+    // Runs the gizmo group; the window front end calls it when it draws debug shapes.
+    void DrawGizmos();
+
+    void OnDestroy() override;
+
+    [[nodiscard]] engine::ecs::Systems* UpdateSystems() const { return _updateSystems.get(); }
+    [[nodiscard]] engine::ecs::Systems* FixedUpdateSystems() const { return _fixedUpdateSystems.get(); }
+    [[nodiscard]] engine::ecs::Systems* LateUpdateSystems() const { return _lateUpdateSystems.get(); }
+    [[nodiscard]] engine::ecs::Systems* OnDrawGizmosSystems() const { return _onDrawGizmosSystems.get(); }
+    [[nodiscard]] const std::shared_ptr<Common::Ecs::Shared::SharedData>& GetSharedData() const { return _sharedData; }
+
+protected:
+    // Makes the world, its shared data and the four empty groups; publishes the shared data.
+    void CreateWorld(engine::di::Container& container);
+    // Injects the worlds, pools and filters the systems declare into every group.
+    void InjectGroups();
+    // Binds the installer itself last, so its tick runs after every scene service's.
+    void BindInstaller(engine::di::Container& container);
+
+    virtual std::shared_ptr<Common::Ecs::Shared::SharedData> CreateSharedData(
+        std::unique_ptr<engine::ecs::World> world) = 0;
+    virtual void SetupSystems(engine::di::Container& container) = 0;
+    virtual void OnPreDestroy() {}
+
+    std::unique_ptr<engine::ecs::Systems> _updateSystems;
+    std::unique_ptr<engine::ecs::Systems> _fixedUpdateSystems;
+    std::unique_ptr<engine::ecs::Systems> _lateUpdateSystems;
+    std::unique_ptr<engine::ecs::Systems> _onDrawGizmosSystems;
+    std::shared_ptr<Common::Ecs::Shared::SharedData> _sharedData;
+};
+
+} // namespace Infrastructure

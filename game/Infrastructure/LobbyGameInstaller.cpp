@@ -1,0 +1,42 @@
+#include "Infrastructure/LobbyGameInstaller.h"
+
+#include "Common/Ecs/NewTag.h"
+#include "Common/Ecs/Shared/SharedDataProvider.h"
+#include "Infrastructure/CameraProvider.h"
+#include "Infrastructure/SystemFactory.h"
+
+#include "engine/ecs/DelHereSystem.h"
+
+namespace Infrastructure {
+
+using namespace Common::Ecs::Shared;
+
+void LobbyGameInstaller::InstallBindings(engine::di::Container& container) {
+    BindScenePlumbing(container);
+    CreateWorld(container);
+    SetupSystems(container);
+    BindInstaller(container);
+}
+
+void LobbyGameInstaller::BindScenePlumbing(engine::di::Container& container) {
+    container.Bind<SharedDataProvider>();
+    container.BindInterfaceTo<ISystemFactory, SystemFactory>();
+    container.Bind<CameraProvider>();
+}
+
+std::shared_ptr<SharedData> LobbyGameInstaller::CreateSharedData(std::unique_ptr<engine::ecs::World> world) {
+    auto shared = std::make_shared<LobbySharedData>();
+    shared->World = std::move(world);
+    shared->SceneData = _sceneData;
+    shared->EventsBus = std::make_unique<engine::ecs::EventsBus>(8, 8);
+    return shared;
+}
+
+void LobbyGameInstaller::SetupSystems(engine::di::Container& container) {
+    [[maybe_unused]] auto& factory = container.Resolve<ISystemFactory>();
+    auto& world = *_sharedData->World;
+    _updateSystems->Add(std::make_shared<engine::ecs::DelHereSystem<Common::Ecs::NewTag>>(world));
+    InjectGroups();
+}
+
+} // namespace Infrastructure

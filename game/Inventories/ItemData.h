@@ -1,0 +1,30 @@
+#pragma once
+#include "Inventories/ItemConfig.h"
+
+#include "engine/storage/AssetRef.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+namespace Inventories {
+
+// A stack of one item.
+struct ItemData {
+    engine::storage::AssetRef<ItemConfig> Config;
+    double Count = 0;
+
+    ItemData() = default;
+    ItemData(engine::storage::AssetRef<ItemConfig> config, double count) : Config(std::move(config)), Count(count) {}
+
+    [[nodiscard]] ItemData Copy() const { return ItemData(Config, Count); }
+    [[nodiscard]] std::string ToString() const { return fmt::format("{} {}", Count, Config ? Config->Id : ""); }
+
+    template <class V>
+    void Fields(V& v) {
+        v("Config", Config);
+        v("Count", Count);
+    }
+};
+
+} // namespace Inventories

@@ -1,0 +1,22 @@
+#pragma once
+#include "Common/IId.h"
+
+#include <string>
+
+namespace Lobbies::Equipments {
+
+// One physical equipment slot.
+class EquipSlotConfig final : public Common::IId {
+public:
+    std::string Id;
+
+    [[nodiscard]] std::string GetId() const override { return Id; }
+    void SetId(std::string id) override { Id = std::move(id); }
+
+    template <class V>
+    void Fields(V& v) {
+        v("Id", Id);
+    }
+};
+
+} // namespace Lobbies::Equipments

@@ -1,0 +1,52 @@
+#include "Scenes/GameScenes.h"
+
+#include "Common/Ecs/Shared/SceneData.h"
+#include "Infrastructure/BootstrapInstaller.h"
+#include "Infrastructure/CoreGameInstaller.h"
+#include "Infrastructure/LobbyGameInstaller.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/SceneContext.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Scenes {
+namespace {
+
+using engine::app::Application;
+using engine::scene::Scene;
+
+// The camera, the scene's references and the installer with its context, in that order, so the
+// context (made last) is torn down before the installer's own teardown.
+template <class TSceneData, class TInstaller>
+void BuildPlayScene(Scene& scene, Application& application, const char* installerName) {
+    auto& camera = scene.CreateObject("Main Camera").AddComponent<engine::scene::Camera>();
+    auto& sceneData = scene.CreateObject("SceneData").AddComponent<TSceneData>();
+    sceneData.SetMainCamera(&camera);
+
+    auto& installerObject = scene.CreateObject(installerName);
+    auto& installer = installerObject.AddComponent<TInstaller>(sceneData);
+    installerObject.AddComponent<engine::app::SceneContext>(application).AddInstaller(installer);
+}
+
+} // namespace
+
+void RegisterGame(Application& application) {
+    application.SetProjectInstaller([&application](engine::scene::SceneObject& projectObject) -> engine::app::IInstaller& {
+        return projectObject.AddComponent<Infrastructure::BootstrapInstaller>(application.Routines());
+    });
+
+    auto& scenes = application.Scenes();
+    scenes.RegisterBuilder(LoadingSceneName, [](Scene&) {});
+    scenes.RegisterBuilder(GameplaySceneName, [&application](Scene& scene) {
+        BuildPlayScene<Common::Ecs::Shared::CoreSceneData, Infrastructure::CoreGameInstaller>(scene, application,
+                                                                                             "CoreGameInstaller");
+    });
+    scenes.RegisterBuilder(LobbySceneName, [&application](Scene& scene) {
+        BuildPlayScene<Common::Ecs::Shared::LobbySceneData, Infrastructure::LobbyGameInstaller>(scene, application,
+                                                                                               "LobbyGameInstaller");
+    });
+}
+
+} // namespace Scenes

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine::app {
+class Application;
+}
+
+namespace Scenes {
+
+inline constexpr const char* LoadingSceneName = "LoadingScene";
+inline constexpr const char* GameplaySceneName = "GameplayScene";
+inline constexpr const char* LobbySceneName = "LobbyScene";
+
+// Registers the entry, gameplay and lobby scenes and the project installer with the application.
+void RegisterGame(engine::app::Application& application);
+
+} // namespace Scenes

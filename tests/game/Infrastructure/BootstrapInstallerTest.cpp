@@ -1,0 +1,83 @@
+#include "Infrastructure/BootstrapInstaller.h"
+
+#include "Common/Pauses/PauseService.h"
+#include "Infrastructure/AssetProvider.h"
+#include "Scenes/GameScenes.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+struct BootstrapInstallerTest : testing::Test {
+    std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "tb-bootstrap-installer-test";
+    std::unique_ptr<engine::app::Application> app;
+
+    void SetUp() override {
+        engine::app::ApplicationOptions options;
+        options.ResourcesDir = TB_RESOURCES_DIR;
+        options.DataDir = dataDir;
+        app = std::make_unique<engine::app::Application>(options);
+        Scenes::RegisterGame(*app);
+    }
+    void TearDown() override {
+        app.reset();
+        std::filesystem::remove_all(dataDir);
+        engine::core::Time::Reset();
+    }
+};
+
+TEST_F(BootstrapInstallerTest, StartAppliesTheSettingsAndPausesWithTheNextTick) {
+    app->Start(Scenes::LoadingSceneName);
+    auto& project = *app->GetProjectContainer();
+    EXPECT_EQ(app->GetScreen().TargetFrameRate(), project.Resolve<Infrastructure::AssetProvider>().Settings().TargetFrameRate);
+    EXPECT_EQ(app->GetScreen().SleepTimeout(), engine::app::Screen::NeverSleep);
+
+    auto& pause = project.Resolve<Common::Pauses::PauseService>();
+    pause.StartPause("LevelPauseWindow");
+    app->RunFrame(0.1f);
+    // Applied at the pause service's tick: the frame's own delta was taken before it.
+    EXPECT_EQ(engine::core::Time::TimeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::core::Time::DeltaTime(), 0.1f);
+    app->RunFrame(0.1f);
+    EXPECT_EQ(engine::core::Time::DeltaTime(), 0.0f);
+    pause.StopPause("LevelPauseWindow");
+    app->RunFrame(0.1f);
+    app->RunFrame(0.1f);
+    EXPECT_FLOAT_EQ(engine::core::Time::DeltaTime(), 0.1f);
+}
+
+engine::core::Routine CountFrames(int& frames) {
+    while (true) {
+        ++frames;
+        co_await engine::core::NextFrame{};
+    }
+}
+
+TEST_F(BootstrapInstallerTest, RoutinesOutliveSceneSwitches) {
+    app->Start(Scenes::GameplaySceneName);
+    auto& runner = app->GetProjectContainer()->Resolve<Infrastructure::ICoroutineRunner>();
+    int frames = 0;
+    const auto handle = runner.StartCoroutine(CountFrames(frames));
+    app->RunFrame(0.02f);
+    app->Scenes().LoadScene(Scenes::LobbySceneName);
+    app->RunFrame(0.02f);
+    app->RunFrame(0.02f);
+    EXPECT_EQ(frames, 4);
+    runner.StopCoroutine(handle);
+    app->RunFrame(0.02f);
+    EXPECT_EQ(frames, 4);
+}
+
+TEST_F(BootstrapInstallerTest, AStartOutsideTheEntrySceneStaysThere) {
+    app->Start(Scenes::LobbySceneName);
+    app->RunFrame(0.02f);
+    EXPECT_EQ(app->Scenes().GetActiveSceneName(), Scenes::LobbySceneName);
+}
+
+} // namespace

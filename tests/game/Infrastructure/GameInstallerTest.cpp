@@ -1,0 +1,215 @@
+#include "Infrastructure/GameInstaller.h"
+
+#include "Common/Ecs/EcsFactory.h"
+#include "Common/Ecs/NewTag.h"
+#include "Common/Ecs/Shared/SharedDataProvider.h"
+#include "Infrastructure/CameraProvider.h"
+#include "Infrastructure/CoreGameInstaller.h"
+#include "Infrastructure/SystemFactory.h"
+#include "Scenes/GameScenes.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/SceneContext.h"
+#include "engine/core/Log.h"
+#include "engine/ecs/DelHereSystem.h"
+#include "engine/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Common::Ecs;
+using Common::Ecs::Shared::SharedData;
+using Common::Ecs::Shared::SharedDataProvider;
+
+std::vector<std::string>* g_log = nullptr;
+void Record(const std::string& line) { g_log->push_back(line); }
+
+class ProjectService final : public engine::di::ITickable, public engine::di::ILateTickable {
+public:
+    void Tick() override { Record("project.Tick"); }
+    void LateTick() override { Record("project.LateTick"); }
+};
+
+class SceneService final : public engine::di::IInitializable, public engine::di::ITickable {
+public:
+    void Initialize() override { Record("service.Initialize"); }
+    void Tick() override { Record("service.Tick"); }
+};
+
+class RecordingSystem final : public engine::ecs::IEcsInitSystem,
+                              public engine::ecs::IEcsRunSystem,
+                              public engine::ecs::IEcsDestroySystem {
+public:
+    void Init(engine::ecs::Systems&) override { Record("system.Init"); }
+    void Run(engine::ecs::Systems&) override { Record("system.Run"); }
+    void Destroy(engine::ecs::Systems&) override { Record("system.Destroy"); }
+};
+
+class TestProjectInstaller final : public engine::scene::Component, public engine::app::IInstaller {
+public:
+    void InstallBindings(engine::di::Container& container) override { container.BindInterfacesAndSelf<ProjectService>(); }
+};
+
+class TestSceneData final : public Common::Ecs::Shared::SceneData {};
+
+class TestGameInstaller final : public Infrastructure::GameInstaller {
+public:
+    explicit TestGameInstaller(TestSceneData& sceneData) : _sceneData(sceneData) {}
+
+    void InstallBindings(engine::di::Container& container) override {
+        container.Bind<SharedDataProvider>();
+        container.BindInterfaceTo<Infrastructure::ISystemFactory, Infrastructure::SystemFactory>();
+        CreateWorld(container);
+        container.BindInterfacesAndSelf<SceneService>();
+        SetupSystems(container);
+        BindInstaller(container);
+    }
+
+protected:
+    std::shared_ptr<SharedData> CreateSharedData(std::unique_ptr<engine::ecs::World> world) override {
+        auto shared = std::make_shared<Common::Ecs::Shared::CoreSharedData>();
+        shared->World = std::move(world);
+        shared->SceneData = &_sceneData;
+        shared->EventsBus = std::make_unique<engine::ecs::EventsBus>(8, 8);
+        return shared;
+    }
+
+    void SetupSystems(engine::di::Container& container) override {
+        _updateSystems->Add(container.Resolve<Infrastructure::ISystemFactory>().Create<RecordingSystem>());
+        _lateUpdateSystems->Add(std::make_shared<RecordingSystem>());
+        InjectGroups();
+    }
+
+private:
+    TestSceneData& _sceneData;
+};
+
+struct GameInstallerTest : testing::Test {
+    std::vector<std::string> log;
+    std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "tb-installer-test";
+    std::unique_ptr<engine::app::Application> app;
+
+    void SetUp() override {
+        g_log = &log;
+        engine::app::ApplicationOptions options;
+        options.ResourcesDir = TB_RESOURCES_DIR;
+        options.DataDir = dataDir;
+        app = std::make_unique<engine::app::Application>(options);
+    }
+    void TearDown() override {
+        app.reset();
+        std::filesystem::remove_all(dataDir);
+        g_log = nullptr;
+    }
+
+    void UseTestScene() {
+        app->SetProjectInstaller([](engine::scene::SceneObject& object) -> engine::app::IInstaller& {
+            return object.AddComponent<TestProjectInstaller>();
+        });
+        app->Scenes().RegisterBuilder("Empty", [](engine::scene::Scene&) {});
+        app->Scenes().RegisterBuilder("Test", [this](engine::scene::Scene& scene) {
+            auto& data = scene.CreateObject("SceneData").AddComponent<TestSceneData>();
+            auto& object = scene.CreateObject("Installer");
+            auto& installer = object.AddComponent<TestGameInstaller>(data);
+            object.AddComponent<engine::app::SceneContext>(*app).AddInstaller(installer);
+        });
+    }
+};
+
+TEST_F(GameInstallerTest, ServicesStartBeforeTheGroupsAndProjectTicksRunFirst) {
+    UseTestScene();
+    app->Start("Test");
+    EXPECT_EQ(log, (std::vector<std::string>{"service.Initialize", "system.Init", "system.Init"}));
+    log.clear();
+    app->RunFrame(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"project.Tick", "service.Tick", "system.Run", "project.LateTick",
+                                             "system.Run"}));
+}
+
+TEST_F(GameInstallerTest, LeavingTheSceneDestroysGroupsThenBusAndWorld) {
+    UseTestScene();
+    app->Start("Test");
+    auto* installer = app->Scenes().GetActiveScene()->FindObject("Installer")->GetComponent<TestGameInstaller>();
+    const std::shared_ptr<SharedData> shared = installer->GetSharedData();
+    const auto worldRef = shared->World->GetRef();
+    log.clear();
+    app->Scenes().LoadScene("Empty");
+    EXPECT_EQ(log, (std::vector<std::string>{"system.Destroy", "system.Destroy"}));
+    EXPECT_EQ(shared->World, nullptr);
+    EXPECT_EQ(shared->EventsBus, nullptr);
+    EXPECT_EQ(worldRef.Get(), nullptr);
+}
+
+struct Marker {};
+
+class MakeNewSystem final : public engine::ecs::IEcsRunSystem {
+public:
+    void Run(engine::ecs::Systems& systems) override {
+        if (_done) return;
+        _done = true;
+        Entity entity = 0;
+        EcsFactory::AddNew<Marker>(systems.GetWorld(), entity);
+        EcsFactory::GetOrCreate<NewTag>(entity, systems.GetWorld());
+    }
+
+private:
+    bool _done = false;
+};
+
+class CountNewSystem final : public engine::ecs::IEcsRunSystem {
+public:
+    void Run(engine::ecs::Systems& systems) override {
+        Counts.push_back(systems.GetWorld().Filter<NewTag>().End().GetEntitiesCount());
+    }
+    std::vector<int> Counts;
+};
+
+TEST_F(GameInstallerTest, GameplaySceneClearsNewTagFirstInEveryPass) {
+    Scenes::RegisterGame(*app);
+    app->Start(Scenes::GameplaySceneName);
+    auto* installer =
+        app->Scenes().GetActiveScene()->FindObject("CoreGameInstaller")->GetComponent<Infrastructure::CoreGameInstaller>();
+    ASSERT_NE(installer, nullptr);
+    auto* group = installer->UpdateSystems();
+    ASSERT_FALSE(group->GetAllSystems().empty());
+    EXPECT_NE(dynamic_cast<engine::ecs::DelHereSystem<NewTag>*>(group->GetAllSystems().front().get()), nullptr);
+
+    auto counter = std::make_shared<CountNewSystem>();
+    group->Add(std::make_shared<MakeNewSystem>());
+    group->Add(counter);
+    app->RunFrame(1.0f / 60);
+    app->RunFrame(1.0f / 60);
+    EXPECT_EQ(counter->Counts, (std::vector<int>{1, 0}));
+    EXPECT_EQ(group->GetWorld().Filter<Marker>().End().GetEntitiesCount(), 1);
+}
+
+TEST_F(GameInstallerTest, ScenePlumbingResolvesInBothPlayScenes) {
+    Scenes::RegisterGame(*app);
+    for (const char* name : {Scenes::GameplaySceneName, Scenes::LobbySceneName}) {
+        if (app->Scenes().GetActiveScene() == nullptr) {
+            app->Start(name);
+        } else {
+            app->Scenes().LoadScene(name);
+        }
+        auto* scene = app->Scenes().GetActiveScene();
+        engine::app::SceneContext* context = nullptr;
+        for (const auto& object : scene->GetObjects()) {
+            if (auto* found = object->GetComponent<engine::app::SceneContext>()) context = found;
+        }
+        ASSERT_NE(context, nullptr) << name;
+        auto& container = *context->GetContainer();
+        auto& provider = container.Resolve<SharedDataProvider>();
+        EXPECT_TRUE(provider.World().IsAlive()) << name;
+        EXPECT_NE(provider.GetSharedData()->EventsBus, nullptr);
+        auto* camera = scene->FindObject("Main Camera")->GetComponent<engine::scene::Camera>();
+        EXPECT_EQ(container.Resolve<Infrastructure::CameraProvider>().MainCamera(), camera) << name;
+        EXPECT_NE(container.TryResolve<Infrastructure::ISystemFactory>(), nullptr);
+    }
+}
+
+} // namespace

@@ -108,11 +108,10 @@ void Container::Start() {
     if (_state != State::Installing) throw std::logic_error("Container::Start called more than once");
     // Indexed loops: a service may add bindings while it is built or initialised.
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
-        (void)i;
+        if (_bindings[i]->TakesCallbacks) EnsureBuilt(*_bindings[i]);
     }
     _state = State::Started;
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
-        if (_bindings[i]->TakesCallbacks) EnsureBuilt(*_bindings[i]);
         if (IInitializable* target = _bindings[i]->Callbacks.Initializable) target->Initialize();
     }
 }

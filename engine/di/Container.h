@@ -107,6 +107,7 @@ public:
         }
     }
 
+    // Whether T is bound here or in a parent.
     template <class T>
     [[nodiscard]] bool HasBinding() const {
         if constexpr (std::is_same_v<T, Container>) {
@@ -129,6 +130,7 @@ public:
     }
 
     // Builds, in binding order, every binding that takes a callback, then calls every Initialize.
+    // Bindings added after Start get frame callbacks once built, but no Initialize.
     void Start();
     // Frame callbacks of this container's own bindings, in binding order; nothing before Start.
     void Tick();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -80,27 +81,64 @@ private:
     friend class World;
 
     Filter(World& world, std::vector<const IPool*> include, std::vector<const IPool*> exclude, int capacity)
-        : _world(&world), _include(std::move(include)), _exclude(std::move(exclude)) {
+        : _world(&world),
+          _include(std::move(include)),
+          _exclude(std::move(exclude)),
+          _includeWords(ToWords(_include)),
+          _excludeWords(ToWords(_exclude)) {
+        const auto inFirstWord = [](const MaskWord& word) { return word.Index == 0; };
+        _firstWordOnly = std::all_of(_includeWords.begin(), _includeWords.end(), inFirstWord) &&
+                         std::all_of(_excludeWords.begin(), _excludeWords.end(), inFirstWord);
+        _include0 = _includeWords.empty() ? 0 : _includeWords.front().Bits;
+        _exclude0 = _excludeWords.empty() ? 0 : _excludeWords.front().Bits;
         _dense.reserve(static_cast<std::size_t>(capacity));
     }
 
-    [[nodiscard]] bool Matches(Entity e) const {
-        for (const IPool* pool : _include) {
-            if (!pool->Has(e)) return false;
+    // One 64-bit word of a component bit mask; bit n of word w stands for pool 64 * w + n.
+    struct MaskWord {
+        std::size_t Index;
+        std::uint64_t Bits;
+    };
+
+    static std::vector<MaskWord> ToWords(const std::vector<const IPool*>& pools) {
+        std::vector<MaskWord> words;
+        for (const IPool* pool : pools) {
+            const auto id = static_cast<std::size_t>(pool->GetId());
+            const std::uint64_t bit = std::uint64_t{1} << (id % 64);
+            if (!words.empty() && words.back().Index == id / 64) {
+                words.back().Bits |= bit;
+            } else {
+                words.push_back({id / 64, bit});
+            }
         }
-        for (const IPool* pool : _exclude) {
-            if (pool->Has(e)) return false;
+        return words;
+    }
+
+    // `components` is the entity's component bit mask.
+    [[nodiscard]] bool Matches(const std::uint64_t* components) const {
+        if (_firstWordOnly) return (components[0] & _include0) == _include0 && (components[0] & _exclude0) == 0;
+        for (const MaskWord& word : _includeWords) {
+            if ((components[word.Index] & word.Bits) != word.Bits) return false;
+        }
+        for (const MaskWord& word : _excludeWords) {
+            if ((components[word.Index] & word.Bits) != 0) return false;
         }
         return true;
     }
 
     // As Matches, but as if the entity lacked the excluded component of pool `ignoredPool`.
-    [[nodiscard]] bool MatchesWithout(Entity e, int ignoredPool) const {
-        for (const IPool* pool : _include) {
-            if (!pool->Has(e)) return false;
+    [[nodiscard]] bool MatchesWithout(const std::uint64_t* components, int ignoredPool) const {
+        const auto ignoredWord = static_cast<std::size_t>(ignoredPool) / 64;
+        const std::uint64_t ignoredBit = std::uint64_t{1} << (static_cast<std::size_t>(ignoredPool) % 64);
+        if (_firstWordOnly) {
+            return (components[0] & _include0) == _include0 && (components[0] & _exclude0 & ~ignoredBit) == 0;
         }
-        for (const IPool* pool : _exclude) {
-            if (pool->GetId() != ignoredPool && pool->Has(e)) return false;
+        for (const MaskWord& word : _includeWords) {
+            if ((components[word.Index] & word.Bits) != word.Bits) return false;
+        }
+        for (const MaskWord& word : _excludeWords) {
+            const std::uint64_t bits = word.Index == ignoredWord ? word.Bits & ~ignoredBit : word.Bits;
+            if ((components[word.Index] & bits) != 0) return false;
         }
         return true;
     }
@@ -161,6 +199,12 @@ private:
     World* _world;
     std::vector<const IPool*> _include;
     std::vector<const IPool*> _exclude;
+    std::vector<MaskWord> _includeWords;
+    std::vector<MaskWord> _excludeWords;
+    // Fast path for the usual case of fewer than 64 pools: the whole mask sits in word 0.
+    bool _firstWordOnly = false;
+    std::uint64_t _include0 = 0;
+    std::uint64_t _exclude0 = 0;
     std::vector<Entity> _dense;
     // Entity id -> position in _dense plus one; 0 when not a member.
     std::vector<int> _sparse;

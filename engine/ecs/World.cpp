@@ -1,6 +1,7 @@
 #include "engine/ecs/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -38,11 +39,11 @@ bool SameIds(const std::vector<const IPool*>& pools, const std::vector<int>& ids
 
 World::World(const WorldConfig& config)
     : _config(config),
-      _componentsStride(static_cast<std::size_t>(std::max(1, config.EntityComponentsSize))),
+      _bitWords(static_cast<std::size_t>(std::max(1, (config.Pools + 63) / 64))),
       _self(std::make_shared<World*>(this)) {
     const auto entities = static_cast<std::size_t>(std::max(0, config.Entities));
     _entities.reserve(entities);
-    _entityComponents.reserve(entities * _componentsStride);
+    _componentBits.reserve(entities * _bitWords);
     _recycled.reserve(static_cast<std::size_t>(std::max(0, config.PoolRecycledSize)));
     _pools.reserve(static_cast<std::size_t>(std::max(0, config.Pools)));
     _includeFilters.reserve(_pools.capacity());
@@ -69,19 +70,20 @@ Entity World::NewEntity() {
     }
     const auto e = static_cast<Entity>(_entities.size());
     _entities.push_back({1, 0});
-    _entityComponents.resize(_entities.size() * _componentsStride);
+    _componentBits.resize(_entities.size() * _bitWords, 0);
     return e;
 }
 
 void World::DelEntity(Entity e) {
     if (!IsEntityAlive(e)) return;
     auto& data = _entities[static_cast<std::size_t>(e)];
-    const std::size_t base = static_cast<std::size_t>(e) * _componentsStride;
-    // Dropping the last component deletes the entity from inside Pool::Del.
-    while (data.ComponentsCount > 0) {
-        const auto poolId = _entityComponents[base + static_cast<std::size_t>(data.ComponentsCount - 1)];
-        _pools[static_cast<std::size_t>(poolId)]->Del(e);
-        if (!IsEntityAlive(e)) return;
+    // Newest pools first; dropping the last component deletes the entity from inside Pool::Del.
+    for (std::size_t word = _bitWords; word-- > 0 && data.ComponentsCount > 0;) {
+        while (const std::uint64_t bits = ComponentBits(e)[word]) {
+            const auto poolId = word * 64 + static_cast<std::size_t>(63 - std::countl_zero(bits));
+            _pools[poolId]->Del(e);
+            if (!IsEntityAlive(e)) return;
+        }
     }
     data.Gen = static_cast<std::int16_t>(-data.Gen);
     _recycled.push_back(e);
@@ -121,6 +123,7 @@ void World::RegisterPool(std::unique_ptr<IPool> pool, std::size_t typeId) {
     if (typeId >= _poolsByType.size()) _poolsByType.resize(typeId + 1, nullptr);
     _poolsByType[typeId] = pool.get();
     _pools.push_back(std::move(pool));
+    if (_pools.size() > _bitWords * 64) GrowBitWords(_bitWords * 2);
     _includeFilters.emplace_back();
     _excludeFilters.emplace_back();
 }
@@ -151,7 +154,7 @@ ecs::Filter& World::GetFilter(std::vector<int> include, std::vector<int> exclude
     for (const int id : exclude) _excludeFilters[static_cast<std::size_t>(id)].push_back(filter);
 
     for (Entity e = 0; e < static_cast<Entity>(_entities.size()); ++e) {
-        if (IsEntityAlive(e) && filter->Matches(e)) filter->AddNow(e);
+        if (IsEntityAlive(e) && filter->Matches(ComponentBits(e))) filter->AddNow(e);
     }
     return *filter;
 }
@@ -161,49 +164,37 @@ Filter& Mask::End() {
 }
 
 void World::OnComponentAdded(Entity e, int poolId) {
-    auto& data = _entities[static_cast<std::size_t>(e)];
-    if (static_cast<std::size_t>(data.ComponentsCount) == _componentsStride) GrowComponentsStride();
-    _entityComponents[static_cast<std::size_t>(e) * _componentsStride + static_cast<std::size_t>(data.ComponentsCount)] =
-        static_cast<std::int16_t>(poolId);
-    ++data.ComponentsCount;
+    std::uint64_t* bits = ComponentBits(e);
+    bits[static_cast<std::size_t>(poolId) / 64] |= std::uint64_t{1} << (static_cast<std::size_t>(poolId) % 64);
+    ++_entities[static_cast<std::size_t>(e)].ComponentsCount;
 
     for (ecs::Filter* filter : _includeFilters[static_cast<std::size_t>(poolId)]) {
-        if (filter->Matches(e)) filter->AddEntity(e);
+        if (filter->Matches(bits)) filter->AddEntity(e);
     }
     for (ecs::Filter* filter : _excludeFilters[static_cast<std::size_t>(poolId)]) {
-        if (filter->MatchesWithout(e, poolId)) filter->RemoveEntity(e);
+        if (filter->MatchesWithout(bits, poolId)) filter->RemoveEntity(e);
     }
 }
 
 bool World::OnComponentRemoving(Entity e, int poolId) {
+    std::uint64_t* bits = ComponentBits(e);
     for (ecs::Filter* filter : _includeFilters[static_cast<std::size_t>(poolId)]) {
-        if (filter->Matches(e)) filter->RemoveEntity(e);
+        if (filter->Matches(bits)) filter->RemoveEntity(e);
     }
     for (ecs::Filter* filter : _excludeFilters[static_cast<std::size_t>(poolId)]) {
-        if (filter->MatchesWithout(e, poolId)) filter->AddEntity(e);
+        if (filter->MatchesWithout(bits, poolId)) filter->AddEntity(e);
     }
-
-    auto& data = _entities[static_cast<std::size_t>(e)];
-    auto* components = &_entityComponents[static_cast<std::size_t>(e) * _componentsStride];
-    const auto count = static_cast<std::size_t>(data.ComponentsCount);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (components[i] == poolId) {
-            components[i] = components[count - 1];
-            break;
-        }
-    }
-    --data.ComponentsCount;
-    return data.ComponentsCount == 0;
+    bits[static_cast<std::size_t>(poolId) / 64] &= ~(std::uint64_t{1} << (static_cast<std::size_t>(poolId) % 64));
+    return --_entities[static_cast<std::size_t>(e)].ComponentsCount == 0;
 }
 
-void World::GrowComponentsStride() {
-    const std::size_t stride = _componentsStride * 2;
-    std::vector<std::int16_t> grown(_entities.size() * stride);
+void World::GrowBitWords(std::size_t words) {
+    std::vector<std::uint64_t> grown(_entities.size() * words, 0);
     for (std::size_t e = 0; e < _entities.size(); ++e) {
-        std::copy_n(&_entityComponents[e * _componentsStride], _componentsStride, &grown[e * stride]);
+        std::copy_n(&_componentBits[e * _bitWords], _bitWords, &grown[e * words]);
     }
-    _entityComponents = std::move(grown);
-    _componentsStride = stride;
+    _componentBits = std::move(grown);
+    _bitWords = words;
 }
 
 } // namespace engine::ecs

@@ -78,14 +78,17 @@ private:
     void OnComponentAdded(Entity e, int poolId);
     // Called by a pool before it drops a component; true when that was the entity's last one.
     [[nodiscard]] bool OnComponentRemoving(Entity e, int poolId);
-    void GrowComponentsStride();
+    [[nodiscard]] std::uint64_t* ComponentBits(Entity e) {
+        return &_componentBits[static_cast<std::size_t>(e) * _bitWords];
+    }
+    void GrowBitWords(std::size_t words);
 
     WorldConfig _config;
     std::vector<EntityData> _entities;
     std::vector<Entity> _recycled;
-    // Pool ids of each entity's components, a fixed stride per entity.
-    std::vector<std::int16_t> _entityComponents;
-    std::size_t _componentsStride;
+    // Each entity's components as a bit mask over pool ids, _bitWords words per entity.
+    std::vector<std::uint64_t> _componentBits;
+    std::size_t _bitWords;
 
     std::vector<std::unique_ptr<IPool>> _pools;
     std::vector<IPool*> _poolsByType;

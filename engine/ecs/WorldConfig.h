@@ -9,6 +9,7 @@ struct WorldConfig {
     int Filters = 64;
     int PoolDenseSize = 512;
     int PoolRecycledSize = 512;
+    // Accepted for callers that size it; an entity's components are tracked as a bit mask.
     int EntityComponentsSize = 8;
 };
 

@@ -365,7 +365,12 @@ TEST_F(ContainerTest, ParentBindingCannotUseAServiceOnlyTheChildHas) {
     auto child = Root.CreateChild();
     child->BindInstance<Setting>(std::make_unique<Setting>(Setting{"scene"}));
 
-    EXPECT_THROW((void)child->Resolve<UsesSetting>(), ResolveError);
+    try {
+        (void)child->Resolve<UsesSetting>();
+        ADD_FAILURE() << "expected a ResolveError";
+    } catch (const ResolveError& error) {
+        EXPECT_STREQ(error.what(), "No binding for containertest::Setting (needed by containertest::UsesSetting)");
+    }
 }
 
 TEST_F(ContainerTest, ChildLifecycleTouchesOnlyItsOwnBindings) {

@@ -4,14 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#endif
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace engine::storage {
 namespace {
@@ -30,6 +38,33 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// Sets or clears the immutable flag, which holds even for a user who ignores permissions.
+bool SetImmutable(const std::filesystem::path& folder, bool immutable) {
+#ifdef __linux__
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+#else
+    (void)folder;
+    (void)immutable;
+    return false;
+#endif
+}
+
+// Makes the folder refuse new files; false when this process cannot be kept out.
+bool MakeReadOnly(const std::filesystem::path& folder) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access(folder.c_str(), W_OK) != 0) return true;
+    return SetImmutable(folder, true) && ::access(folder.c_str(), W_OK) != 0;
+}
+
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     PreferenceStoreTest() {
@@ -42,11 +77,17 @@ protected:
     }
     ~PreferenceStoreTest() override {
         std::error_code error;
-        std::filesystem::permissions(_folder, std::filesystem::perms::owner_all, error);
+        MakeWritable();
         std::filesystem::remove_all(_folder, error);
     }
 
-    // Only the store's own file (and a .corrupt copy) may remain; no temp files.
+    void MakeWritable() const {
+        std::error_code error;
+        SetImmutable(_folder, false);
+        std::filesystem::permissions(_folder, std::filesystem::perms::owner_all, error);
+    }
+
+    // What the folder holds, sorted; a failed Flush must leave no temp file in it.
     [[nodiscard]] std::vector<std::string> FolderEntries() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
@@ -141,12 +182,12 @@ protected:
         _log.Clear();
     }
 
-    // Flush must report the failure, name the file, and leave the old file and no temp behind.
-    void ExpectFailedFlushKeptOldFile(PreferenceStore& store) {
-        EXPECT_FALSE(store.Flush());
+    // A failed Flush must say so, name the file, and leave the old file and no temp behind.
+    void ExpectFailedFlushKeptOldFile(bool flushed, const PreferenceStore& store) {
+        EXPECT_FALSE(flushed);
         EXPECT_EQ(_log.Count(LogLevel::Error), 1);
         EXPECT_TRUE(_log.Contains(LogLevel::Error, _file.string()));
-        EXPECT_EQ(ReadText(_file), _oldText);
+        EXPECT_TRUE(ReadText(_file) == _oldText); // not EXPECT_EQ: the new text is huge
         EXPECT_EQ(PreferenceStore(_file).GetString("Name"), "Old");
         EXPECT_EQ(store.GetString("Name"), "New"); // memory keeps the unsaved value
     }
@@ -157,12 +198,11 @@ protected:
 TEST_F(FailedFlushTest, ReadOnlyFolder) {
     PreferenceStore store(_file);
     store.SetString("Name", "New");
-    std::filesystem::permissions(_folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::access(_folder.c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    if (!MakeReadOnly(_folder)) {
+        GTEST_SKIP() << "cannot make a folder read-only for this user";
     }
-    ExpectFailedFlushKeptOldFile(store);
-    std::filesystem::permissions(_folder, std::filesystem::perms::owner_all);
+    ExpectFailedFlushKeptOldFile(store.Flush(), store);
+    MakeWritable();
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"prefs.json"}));
 }
 
@@ -181,8 +221,7 @@ TEST_F(FailedFlushTest, FullDisk) {
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_FALSE(flushed);
-    ExpectFailedFlushKeptOldFile(store);
+    ExpectFailedFlushKeptOldFile(flushed, store);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"prefs.json"}));
 }
 

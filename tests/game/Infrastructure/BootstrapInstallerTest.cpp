@@ -74,6 +74,24 @@ TEST_F(BootstrapInstallerTest, RoutinesOutliveSceneSwitches) {
     EXPECT_EQ(frames, 4);
 }
 
+TEST(BootstrapInstallerStart, AThrowingInitialiseStopsTheOnesAfterIt) {
+    const auto dataDir = std::filesystem::temp_directory_path() / "tb-bootstrap-throw-test";
+    engine::app::ApplicationOptions options;
+    options.ResourcesDir = std::string(TB_TEST_DATA_DIR) + "/e2e/bad-settings";
+    options.DataDir = dataDir;
+    {
+        engine::app::Application app(options);
+        Scenes::RegisterGame(app);
+        engine::core::Time::SetTimeScale(0.5f);
+        // BootstrapService reads the broken settings; PreventSleepService and PauseService follow it.
+        EXPECT_THROW(app.Start(Scenes::LoadingSceneName), engine::storage::DataError);
+        EXPECT_EQ(app.GetScreen().SleepTimeout(), engine::app::Screen::SystemSetting);
+        EXPECT_EQ(engine::core::Time::TimeScale(), 0.5f);
+    }
+    std::filesystem::remove_all(dataDir);
+    engine::core::Time::Reset();
+}
+
 TEST_F(BootstrapInstallerTest, AStartOutsideTheEntrySceneStaysThere) {
     app->Start(Scenes::LobbySceneName);
     app->RunFrame(0.02f);

@@ -73,14 +73,15 @@ void WatchWithTenFilters(World& world, std::integer_sequence<int, N...>) {
     ((void)world.Filter<Watched, Position>().template Exc<Tag<N>>().End(), ...);
 }
 
-// One add plus one remove of a component that ten filters include.
+// One add plus one remove of a component that ten filters include, cycling over range(0) entities.
 void BM_AddRemoveWatchedByTenFilters(benchmark::State& state) {
+    const auto cycled = static_cast<std::size_t>(state.range(0));
     World world;
     auto& positions = world.GetPool<Position>();
     auto& watched = world.GetPool<Watched>();
     WatchWithTenFilters(world, std::make_integer_sequence<int, 10>{});
     std::vector<Entity> entities;
-    for (int i = 0; i < 1000; ++i) {
+    for (std::size_t i = 0; i < 2 * cycled; ++i) {
         entities.push_back(world.NewEntity());
         positions.Add(entities.back());
         if (i % 2 == 0) watched.Add(entities.back());
@@ -94,7 +95,7 @@ void BM_AddRemoveWatchedByTenFilters(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_AddRemoveWatchedByTenFilters);
+BENCHMARK(BM_AddRemoveWatchedByTenFilters)->Arg(1)->Arg(500);
 
 // NewEntity, two components, DelEntity.
 void BM_CreateDeleteEntityWithTwoComponents(benchmark::State& state) {

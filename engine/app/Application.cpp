@@ -112,6 +112,10 @@ void Application::UnregisterSceneContext(SceneContext& context) {
     _sceneContexts.erase(std::remove(_sceneContexts.begin(), _sceneContexts.end(), &context), _sceneContexts.end());
 }
 
+SceneContext::SceneContext(Application& application) : _application(application) {}
+
+SceneContext::~SceneContext() = default;
+
 void SceneContext::Awake() {
     auto& project = _application.EnsureProjectContainer();
     _container = project.CreateChild();

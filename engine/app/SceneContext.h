@@ -18,7 +18,8 @@ class Application;
 // so that the container is disposed before their own teardown runs.
 class SceneContext final : public scene::Component {
 public:
-    explicit SceneContext(Application& application) : _application(application) {}
+    explicit SceneContext(Application& application);
+    ~SceneContext() override;
 
     // The installer is not owned; it usually is a component of the same object.
     void AddInstaller(IInstaller& installer) { _installers.push_back(&installer); }

@@ -3,6 +3,7 @@
 #include "engine/ecs/IPool.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -161,16 +162,19 @@ private:
 
     void AddNow(Entity e) {
         const auto index = static_cast<std::size_t>(e);
-        if (index >= _sparse.size()) _sparse.resize(std::max(index + 1, _sparse.size() * 2), 0);
-        if (_sparse[index] != 0) return;
+        if (index >= _sparse.size()) GrowSparse(index);
+        // The world reports only real transitions, so the entity cannot be a member yet.
+        assert(_sparse[index] == 0 && "entity added to a filter twice");
         _dense.push_back(e);
         _sparse[index] = static_cast<int>(_dense.size());
     }
 
+    [[gnu::noinline]] void GrowSparse(std::size_t index) { _sparse.resize(std::max(index + 1, _sparse.size() * 2), 0); }
+
     // Swap-with-last keeps the dense array packed; only done while no iteration is running.
     void RemoveNow(Entity e) {
         const auto index = static_cast<std::size_t>(e);
-        if (index >= _sparse.size() || _sparse[index] == 0) return;
+        assert(index < _sparse.size() && _sparse[index] != 0 && "entity removed from a filter it is not in");
         const auto slot = static_cast<std::size_t>(_sparse[index] - 1);
         const Entity last = _dense.back();
         _dense[slot] = last;
@@ -196,20 +200,22 @@ private:
         bool Added;
     };
 
+    // Fields touched on every component change come first, to share a cache line.
+    // Fast path for the usual case of fewer than 64 pools: the whole mask sits in word 0.
+    std::uint64_t _include0 = 0;
+    std::uint64_t _exclude0 = 0;
+    bool _firstWordOnly = false;
+    int _lockCount = 0;
+    std::vector<Entity> _dense;
+    // Entity id -> position in _dense plus one; 0 when not a member.
+    std::vector<int> _sparse;
+
     World* _world;
     std::vector<const IPool*> _include;
     std::vector<const IPool*> _exclude;
     std::vector<MaskWord> _includeWords;
     std::vector<MaskWord> _excludeWords;
-    // Fast path for the usual case of fewer than 64 pools: the whole mask sits in word 0.
-    bool _firstWordOnly = false;
-    std::uint64_t _include0 = 0;
-    std::uint64_t _exclude0 = 0;
-    std::vector<Entity> _dense;
-    // Entity id -> position in _dense plus one; 0 when not a member.
-    std::vector<int> _sparse;
     std::vector<PendingChange> _pending;
-    int _lockCount = 0;
 };
 
 } // namespace engine::ecs

@@ -2,6 +2,7 @@
 #include "engine/ecs/Entity.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <typeindex>
 #include <vector>
@@ -19,14 +20,14 @@ public:
     IPool& operator=(const IPool&) = delete;
 
     [[nodiscard]] bool Has(Entity e) const {
-        return static_cast<std::size_t>(e) < _slots.size() && _slots[static_cast<std::size_t>(e)] != nullptr;
+        return static_cast<std::size_t>(e) < _present.size() && _present[static_cast<std::size_t>(e)] != 0;
     }
     // Removes the component when present; removing an entity's last component deletes the entity.
     virtual void Del(Entity e) = 0;
     [[nodiscard]] virtual std::string_view GetTypeName() const = 0;
     [[nodiscard]] virtual std::type_index GetTypeIndex() const = 0;
     // Address of the entity's component, nullptr when absent.
-    [[nodiscard]] void* GetRaw(Entity e) const { return Has(e) ? _slots[static_cast<std::size_t>(e)] : nullptr; }
+    [[nodiscard]] virtual void* GetRaw(Entity e) = 0;
 
     // Index of this pool inside its world.
     [[nodiscard]] int GetId() const { return _id; }
@@ -37,8 +38,8 @@ public:
 protected:
     IPool(World& world, int id) : _world(&world), _id(id) {}
 
-    // Entity id -> address of its component; nullptr when the entity has none.
-    std::vector<void*> _slots;
+    // Entity id -> 1 when the entity has this component.
+    std::vector<std::uint8_t> _present;
     World* _world;
     int _id;
     int _count = 0;

@@ -3,8 +3,10 @@
 #include "engine/ecs/IPool.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -16,8 +18,9 @@ namespace engine::ecs {
 
 class World;
 
-// Components of one type in one world. A component never moves while it lives: cells sit in pages
-// allocated once and freed cells are reused, so references from Get/Add stay valid until Del.
+// Components of one type in one world. Each entity id owns a fixed cell in a page that is
+// allocated once and kept for the pool's life, so a component never moves while it lives and a
+// reference from Get/Add stays valid until Del; a freed cell comes back with its recycled id.
 template <class T>
 class Pool final : public IPool {
     static_assert(std::is_default_constructible_v<T>, "components must be default-constructible");
@@ -25,25 +28,26 @@ class Pool final : public IPool {
 public:
     ~Pool() override {
         if constexpr (!kSharedTag) {
-            for (void* slot : _slots) {
-                if (slot != nullptr) std::destroy_at(static_cast<T*>(slot));
+            for (std::size_t e = 0; e < _present.size(); ++e) {
+                if (_present[e] != 0) std::destroy_at(Cell(e));
             }
         }
     }
 
     [[nodiscard]] T& Get(Entity e) {
         assert(Has(e) && "component absent");
-        return *static_cast<T*>(_slots[static_cast<std::size_t>(e)]);
+        return *Cell(static_cast<std::size_t>(e));
     }
     [[nodiscard]] const T& Get(Entity e) const {
         assert(Has(e) && "component absent");
-        return *static_cast<const T*>(_slots[static_cast<std::size_t>(e)]);
+        return *Cell(static_cast<std::size_t>(e));
     }
 
     // Stores a value-initialised T; throws std::logic_error when the entity is dead or already has one.
     T& Add(Entity e);
     void Del(Entity e) override;
 
+    [[nodiscard]] void* GetRaw(Entity e) override { return Has(e) ? &Get(e) : nullptr; }
     [[nodiscard]] std::string_view GetTypeName() const override { return typeid(T).name(); }
     [[nodiscard]] std::type_index GetTypeIndex() const override { return typeid(T); }
 
@@ -52,40 +56,48 @@ private:
 
     // Stateless tags need no storage: every entity points at one shared instance.
     static constexpr bool kSharedTag = std::is_empty_v<T> && std::is_trivially_destructible_v<T>;
+    // About 16 KiB a page, a power of two cells so the lookup is a shift and a mask.
+    static constexpr std::size_t kPageCells =
+        std::clamp<std::size_t>(std::bit_floor(std::max<std::size_t>(1, 16384 / sizeof(T))), 1, 1024);
+    static constexpr int kPageShift = std::countr_zero(kPageCells);
 
-    struct alignas(T) Cell {
+    struct alignas(T) Storage {
         std::byte Bytes[sizeof(T)];
     };
 
-    Pool(World& world, int id, int pageSize, int entityCapacity)
-        : IPool(world, id), _pageSize(std::max(1, pageSize)) {
-        _slots.reserve(static_cast<std::size_t>(std::max(0, entityCapacity)));
+    Pool(World& world, int id, int entityCapacity) : IPool(world, id) {
+        const auto capacity = static_cast<std::size_t>(std::max(0, entityCapacity));
+        _present.reserve(capacity);
+        _pages.reserve(capacity / kPageCells + 1);
     }
 
-    void EnsureSlot(Entity e) {
-        const auto index = static_cast<std::size_t>(e);
-        if (index >= _slots.size()) _slots.resize(std::max(index + 1, _slots.size() * 2), nullptr);
-    }
-
-    [[nodiscard]] void* TakeCell() {
-        if (!_freeCells.empty()) {
-            void* cell = _freeCells.back();
-            _freeCells.pop_back();
-            return cell;
+    [[nodiscard]] T* Cell(std::size_t e) const {
+        if constexpr (kSharedTag) {
+            return const_cast<T*>(&_tag);
+        } else {
+            return std::launder(reinterpret_cast<T*>(&_pages[e >> kPageShift][e & (kPageCells - 1)]));
         }
-        if (_pages.empty() || _usedInLastPage == _pageSize) {
-            _pages.push_back(std::make_unique_for_overwrite<Cell[]>(static_cast<std::size_t>(_pageSize)));
-            _usedInLastPage = 0;
-        }
-        return &_pages.back()[static_cast<std::size_t>(_usedInLastPage++)];
     }
 
-    void ReleaseCell(void* cell) { _freeCells.push_back(cell); }
+    // Makes room for entity e, allocating its page the first time an id in that range is used.
+    void Reserve(std::size_t e) {
+        if (e >= _present.size()) _present.resize(std::max(e + 1, _present.size() * 2), 0);
+        if constexpr (!kSharedTag) {
+            const std::size_t page = e >> kPageShift;
+            if (page >= _pages.size()) {
+                _pages.resize(page + 1);
+                _owned.resize(page + 1);
+            }
+            if (_pages[page] == nullptr) {
+                _owned[page] = std::make_unique_for_overwrite<Storage[]>(kPageCells);
+                _pages[page] = _owned[page].get();
+            }
+        }
+    }
 
-    int _pageSize;
-    int _usedInLastPage = 0;
-    std::vector<std::unique_ptr<Cell[]>> _pages;
-    std::vector<void*> _freeCells;
+    // Raw page pointers for the lookup, owned alongside.
+    std::vector<Storage*> _pages;
+    std::vector<std::unique_ptr<Storage[]>> _owned;
     struct NoTag {};
     [[no_unique_address]] std::conditional_t<kSharedTag, T, NoTag> _tag{};
 };

@@ -112,7 +112,7 @@ Pool<T>& World::GetPool() {
 
 template <class T>
 Pool<T>& World::CreatePool(std::size_t typeId) {
-    auto* pool = new Pool<T>(*this, static_cast<int>(_pools.size()), _config.PoolDenseSize, _config.Entities);
+    auto* pool = new Pool<T>(*this, static_cast<int>(_pools.size()), _config.Entities);
     RegisterPool(std::unique_ptr<IPool>(pool), typeId);
     return *pool;
 }
@@ -140,20 +140,11 @@ template <class T>
 T& Pool<T>::Add(Entity e) {
     if (!_world->IsEntityAlive(e)) throw std::logic_error("component added to a dead entity");
     if (Has(e)) throw std::logic_error("component added twice");
-    EnsureSlot(e);
-    T* value;
-    if constexpr (kSharedTag) {
-        value = &_tag;
-    } else {
-        void* cell = TakeCell();
-        try {
-            value = ::new (cell) T();
-        } catch (...) {
-            ReleaseCell(cell);
-            throw;
-        }
-    }
-    _slots[static_cast<std::size_t>(e)] = value;
+    const auto index = static_cast<std::size_t>(e);
+    Reserve(index);
+    T* value = Cell(index);
+    if constexpr (!kSharedTag) ::new (static_cast<void*>(value)) T();
+    _present[index] = 1;
     ++_count;
     _world->OnComponentAdded(e, _id);
     return *value;
@@ -163,13 +154,10 @@ template <class T>
 void Pool<T>::Del(Entity e) {
     if (!Has(e)) return;
     const bool last = _world->OnComponentRemoving(e, _id);
-    auto* value = static_cast<T*>(_slots[static_cast<std::size_t>(e)]);
-    _slots[static_cast<std::size_t>(e)] = nullptr;
+    const auto index = static_cast<std::size_t>(e);
+    _present[index] = 0;
     --_count;
-    if constexpr (!kSharedTag) {
-        std::destroy_at(value);
-        ReleaseCell(value);
-    }
+    if constexpr (!kSharedTag) std::destroy_at(Cell(index));
     if (last) _world->DelEntity(e);
 }
 

@@ -3,12 +3,12 @@
 #include "engine/core/Log.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -48,14 +48,16 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(f
 
 void PreferenceStore::Load() {
     std::error_code error;
-    if (!std::filesystem::exists(_file, error)) {
+    if (!std::filesystem::exists(_file, error) && !error) {
         return; // first run
     }
     std::string problem;
     nlohmann::json root;
     std::ifstream in(_file, std::ios::binary);
     std::ostringstream text;
-    if (!in || !(text << in.rdbuf()) || in.bad()) {
+    if (!in) {
+        problem = "cannot open the file";
+    } else if (text << in.rdbuf(); in.bad()) {
         problem = "cannot read the file";
     } else {
         try {

@@ -31,8 +31,8 @@ public:
     void DeleteAll();
 
     // Writes the whole store atomically (temp file, fsync, rename, fsync of the folder), creating
-    // the folder if needed. On failure logs an error naming the file, keeps the old file, and
-    // returns false.
+    // the folder if needed. On failure logs an error naming the file and returns false; the old
+    // file stays whole unless only the last step, the folder sync, failed.
     bool Flush();
 
 private:

@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::ecs {
@@ -129,6 +130,37 @@ TEST_F(FilterTest, DeletingAnEntityWithExcludedComponentsLeavesNoTrace) {
     _world.DelEntity(units[0]);
     _world.DelEntity(units[1]);
     EXPECT_EQ(Sorted(ready.GetRawEntities()), (std::vector<Entity>{units[2]}));
+}
+
+template <int N>
+struct Numbered {};
+
+template <int... N>
+void TouchPools(World& world, std::integer_sequence<int, N...>) {
+    ((void)world.GetPool<Numbered<N>>(), ...);
+}
+
+TEST_F(FilterTest, WorksPastSixtyFourPoolsAddedWhileEntitiesLive) {
+    const auto units = MakeUnits(3);
+    _stunned.Add(units[1]);
+    TouchPools(_world, std::make_integer_sequence<int, 70>{});  // pool ids now run past 64
+    ASSERT_GT(_world.GetPoolsCount(), 64);
+    auto& high = _world.GetPool<Numbered<69>>();
+    auto& highExcluded = _world.GetPool<Numbered<68>>();
+    high.Add(units[0]);
+    high.Add(units[1]);
+    high.Add(units[2]);
+    highExcluded.Add(units[2]);
+
+    Filter& filter = _world.Filter<Unit, Numbered<69>>().Exc<Stunned>().Exc<Numbered<68>>().End();
+    EXPECT_EQ(Sorted(filter.GetRawEntities()), (std::vector<Entity>{units[0]})) << "masks kept across the growth";
+    highExcluded.Del(units[2]);
+    _stunned.Del(units[1]);
+    EXPECT_EQ(Sorted(filter.GetRawEntities()), units);
+
+    _world.DelEntity(units[0]);
+    EXPECT_FALSE(high.Has(units[0]));
+    EXPECT_EQ(Sorted(filter.GetRawEntities()), (std::vector<Entity>{units[1], units[2]}));
 }
 
 // What the loop body does on each visit; `visit` counts from 0.

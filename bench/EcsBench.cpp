@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -27,13 +29,10 @@ struct Watched {
 template <int N>
 struct Tag {};
 
-constexpr int kEntities = 100'000;
-
 // The same work on plain arrays: the floor a filter loop is measured against.
-void BM_PlainVectorLoop(benchmark::State& state) {
-    std::vector<Position> positions(kEntities);
-    std::vector<Velocity> velocities(kEntities);
-    for (auto _ : state) {
+double PlainLoopSeconds(std::vector<Position>& positions, const std::vector<Velocity>& velocities, int repeats) {
+    const auto begin = std::chrono::steady_clock::now();
+    for (int r = 0; r < repeats; ++r) {
         for (std::size_t i = 0; i < positions.size(); ++i) {
             positions[i].X += velocities[i].X;
             positions[i].Y += velocities[i].Y;
@@ -41,20 +40,31 @@ void BM_PlainVectorLoop(benchmark::State& state) {
         benchmark::DoNotOptimize(positions.data());
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kEntities);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / repeats;
 }
-BENCHMARK(BM_PlainVectorLoop);
 
+void BM_PlainVectorLoop(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Position> positions(count);
+    std::vector<Velocity> velocities(count);
+    for (auto _ : state) PlainLoopSeconds(positions, velocities, 1);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainVectorLoop)->Arg(10'000)->Arg(1'000'000);
+
+// A two-component filter loop; "floor_ratio" is its time over the plain loop's on the same data size.
 void BM_FilterLoopTwoComponents(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     World world;
     auto& positions = world.GetPool<Position>();
     auto& velocities = world.GetPool<Velocity>();
-    for (int i = 0; i < kEntities; ++i) {
+    for (int i = 0; i < count; ++i) {
         const Entity e = world.NewEntity();
         positions.Add(e);
         velocities.Add(e);
     }
     auto& moving = world.Filter<Position, Velocity>().End();
+    const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (const Entity e : moving) {
             auto& p = positions.Get(e);
@@ -64,16 +74,22 @@ void BM_FilterLoopTwoComponents(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kEntities);
+    const double filterSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / static_cast<double>(state.iterations());
+    std::vector<Position> plainPositions(static_cast<std::size_t>(count));
+    std::vector<Velocity> plainVelocities(static_cast<std::size_t>(count));
+    const int repeats = std::max(1, static_cast<int>(state.iterations()));
+    state.counters["floor_ratio"] = filterSeconds / PlainLoopSeconds(plainPositions, plainVelocities, repeats);
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_FilterLoopTwoComponents);
+BENCHMARK(BM_FilterLoopTwoComponents)->Arg(10'000)->Arg(1'000'000);
 
 template <int... N>
 void WatchWithTenFilters(World& world, std::integer_sequence<int, N...>) {
     ((void)world.Filter<Watched, Position>().template Exc<Tag<N>>().End(), ...);
 }
 
-// One add plus one remove of a component that ten filters include, cycling over range(0) entities.
+// One add plus one remove (two operations) of a component that ten filters include, cycling over range(0) entities.
 void BM_AddRemoveWatchedByTenFilters(benchmark::State& state) {
     const auto cycled = static_cast<std::size_t>(state.range(0));
     World world;
@@ -93,7 +109,8 @@ void BM_AddRemoveWatchedByTenFilters(benchmark::State& state) {
         watched.Del(e);
         next = next + 2 < entities.size() ? next + 2 : 1;
     }
-    state.SetItemsProcessed(state.iterations());
+    // Two operations an iteration: the add and the remove.
+    state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_AddRemoveWatchedByTenFilters)->Arg(1)->Arg(500);
 

@@ -27,11 +27,7 @@ void CoreGameInstaller::BindScenePlumbing(engine::di::Container& container) {
 }
 
 std::shared_ptr<SharedData> CoreGameInstaller::CreateSharedData(std::unique_ptr<engine::ecs::World> world) {
-    auto shared = std::make_shared<CoreSharedData>();
-    shared->World = std::move(world);
-    shared->SceneData = _sceneData;
-    shared->EventsBus = std::make_unique<engine::ecs::EventsBus>(8, 8);
-    return shared;
+    return MakeSharedData<CoreSharedData>(std::move(world), *_sceneData);
 }
 
 void CoreGameInstaller::SetupSystems(engine::di::Container& container) {

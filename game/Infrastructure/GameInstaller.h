@@ -42,6 +42,17 @@ protected:
     // Binds the installer itself last, so its tick runs after every scene service's.
     void BindInstaller(engine::di::Container& container);
 
+    // The scene's shared data of the given kind over the new world, with its event bus.
+    template <class TSharedData>
+    static std::shared_ptr<Common::Ecs::Shared::SharedData> MakeSharedData(std::unique_ptr<engine::ecs::World> world,
+                                                                           Common::Ecs::Shared::SceneData& sceneData) {
+        auto shared = std::make_shared<TSharedData>();
+        shared->World = std::move(world);
+        shared->SceneData = &sceneData;
+        shared->EventsBus = std::make_unique<engine::ecs::EventsBus>(8, 8);
+        return shared;
+    }
+
     virtual std::shared_ptr<Common::Ecs::Shared::SharedData> CreateSharedData(
         std::unique_ptr<engine::ecs::World> world) = 0;
     virtual void SetupSystems(engine::di::Container& container) = 0;

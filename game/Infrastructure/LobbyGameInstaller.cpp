@@ -25,11 +25,7 @@ void LobbyGameInstaller::BindScenePlumbing(engine::di::Container& container) {
 }
 
 std::shared_ptr<SharedData> LobbyGameInstaller::CreateSharedData(std::unique_ptr<engine::ecs::World> world) {
-    auto shared = std::make_shared<LobbySharedData>();
-    shared->World = std::move(world);
-    shared->SceneData = _sceneData;
-    shared->EventsBus = std::make_unique<engine::ecs::EventsBus>(8, 8);
-    return shared;
+    return MakeSharedData<LobbySharedData>(std::move(world), *_sceneData);
 }
 
 void LobbyGameInstaller::SetupSystems(engine::di::Container& container) {

@@ -72,11 +72,7 @@ public:
 
 protected:
     std::shared_ptr<SharedData> CreateSharedData(std::unique_ptr<engine::ecs::World> world) override {
-        auto shared = std::make_shared<Common::Ecs::Shared::CoreSharedData>();
-        shared->World = std::move(world);
-        shared->SceneData = &_sceneData;
-        shared->EventsBus = std::make_unique<engine::ecs::EventsBus>(8, 8);
-        return shared;
+        return MakeSharedData<Common::Ecs::Shared::CoreSharedData>(std::move(world), _sceneData);
     }
 
     void SetupSystems(engine::di::Container& container) override {

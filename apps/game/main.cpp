@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         application.Start(startScene);
+        engine::core::Log::Message("Started in scene " + application.Scenes().GetActiveSceneName());
 
         engine::app::ScriptRunner runner(application, std::cout);
         bool ok = true;
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
         } else {
             runner.RunFrames(frames);
         }
+        engine::core::Log::Message("Played " + std::to_string(application.FrameCount()) + " frames; the scene is " +
+                                   application.Scenes().GetActiveSceneName());
         application.Quit();
         return ok ? 0 : 1;
     } catch (const engine::storage::DataError& e) {

@@ -24,7 +24,7 @@ TEST(HeadlessRun, GameplaySceneIsBuiltWithItsInstallerAndTheProjectContext) {
         << result.Output;
     EXPECT_NE(result.Output.find("  ProjectContext [BootstrapInstaller]\n"), std::string::npos) << result.Output;
     // Nothing runs after quit.
-    EXPECT_EQ(result.Output.find("scene GameplayScene"), result.Output.rfind("scene GameplayScene"));
+    EXPECT_EQ(result.Output.find("persistent\n"), result.Output.rfind("persistent\n"));
 }
 
 TEST(HeadlessRun, EntrySceneByDefault) {
@@ -33,6 +33,12 @@ TEST(HeadlessRun, EntrySceneByDefault) {
     const auto result = RunGame("--data-dir '" + dir.Path().string() + "' --script '" + script + "'");
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
     EXPECT_NE(result.Output.find("scene LoadingScene\n"), std::string::npos) << result.Output;
+
+    const auto played = RunGame("--data-dir '" + dir.Path().string() + "' --frames 3");
+    EXPECT_EQ(played.ExitCode, 0) << played.Output;
+    EXPECT_NE(played.Output.find("[message] Started in scene LoadingScene\n"), std::string::npos) << played.Output;
+    EXPECT_NE(played.Output.find("[message] Played 3 frames; the scene is LoadingScene\n"), std::string::npos)
+        << played.Output;
 }
 
 TEST(HeadlessRun, ScriptErrorsStopWithTheirLine) {
@@ -48,7 +54,7 @@ TEST(HeadlessRun, ScriptErrorsStopWithTheirLine) {
         const auto result = RunGame("--data-dir '" + dir.Path().string() + "' --script '" + script + "'");
         EXPECT_EQ(result.ExitCode, 1) << result.Output;
         EXPECT_NE(result.Output.find(c.expected), std::string::npos) << result.Output;
-        EXPECT_EQ(result.Output.find("scene LoadingScene"), std::string::npos) << result.Output;
+        EXPECT_EQ(result.Output.find("persistent\n"), std::string::npos) << result.Output;
     }
 }
 

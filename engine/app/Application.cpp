@@ -73,11 +73,14 @@ void Application::ForEachContainer(F&& f) {
 
 void Application::RunFrame(float unscaledDelta) {
     if (_quit) return;
+    _scenes->ProcessOperations();
     for (auto& hook : _frameStartHooks) hook();
     core::Time::BeginFrame(unscaledDelta);
     ForEachContainer([](di::Container& c) { c.Tick(); });
+    _scenes->UpdateScenes();
     _routines->Tick();
     ForEachContainer([](di::Container& c) { c.LateTick(); });
+    _scenes->LateUpdateScenes();
 
     // Fixed steps follow game time, so none run while the game is paused.
     const float fixedStep = core::Time::FixedDeltaTime();
@@ -87,6 +90,7 @@ void Application::RunFrame(float unscaledDelta) {
     while (fixedStep > 0 && _fixedAccumulator >= fixedStep && steps < maxSteps) {
         core::Time::BeginFixedStep();
         ForEachContainer([](di::Container& c) { c.FixedTick(); });
+        _scenes->FixedUpdateScenes();
         core::Time::EndFixedStep();
         _fixedAccumulator -= fixedStep;
         ++steps;
@@ -94,16 +98,42 @@ void Application::RunFrame(float unscaledDelta) {
     if (steps == maxSteps) _fixedAccumulator = 0;
 
     for (auto& hook : _frameEndHooks) hook();
+    _scenes->EndFrame();
     ++_frames;
 }
 
 void Application::Quit() {
     if (_quit) return;
+    SendNotice(AppNotice::Quit);
     _quit = true;
-    _scenes->UnloadActiveScene();
+    _scenes->UnloadAllScenes();
     if (_project) _project->Dispose();
     _routines->StopAll();
     _project.reset();
+}
+
+int Application::AddNoticeListener(std::function<void(AppNotice)> listener) {
+    const int id = _nextNoticeListenerId++;
+    _noticeListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Application::RemoveNoticeListener(int id) {
+    std::erase_if(_noticeListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Application::SendNotice(AppNotice notice) {
+    if (_quit) return;
+    switch (notice) {
+    case AppNotice::FocusLost: _focused = false; break;
+    case AppNotice::FocusGained: _focused = true; break;
+    case AppNotice::Paused: _background = true; break;
+    case AppNotice::Resumed: _background = false; break;
+    case AppNotice::Quit: break;
+    }
+    // Copy: a listener may remove itself.
+    const auto listeners = _noticeListeners;
+    for (const auto& [id, listener] : listeners) listener(notice);
 }
 
 void Application::RegisterSceneContext(SceneContext& context) { _sceneContexts.push_back(&context); }

@@ -27,6 +27,9 @@ namespace engine::app {
 
 class SceneContext;
 
+// What the platform tells the application about its own state.
+enum class AppNotice { FocusLost, FocusGained, Paused, Resumed, Quit };
+
 struct ApplicationOptions {
     std::filesystem::path ResourcesDir;
     std::filesystem::path DataDir;
@@ -35,8 +38,9 @@ struct ApplicationOptions {
 };
 
 // The process: platform facilities, the project container and the frame loop.
-// Per frame: frame-start hooks (notices, input) -> project ticks -> scene ticks -> routines ->
-// late ticks -> fixed steps as time allows -> frame-end hooks (deferred destruction).
+// Per frame: scene operations and frame-start hooks (notices, input) -> project ticks -> scene
+// ticks -> component updates -> routines -> late ticks -> fixed steps as time allows ->
+// frame-end hooks and deferred destruction.
 class Application {
 public:
     using ProjectInstallerFactory = std::function<IInstaller&(scene::SceneObject& projectObject)>;
@@ -71,6 +75,14 @@ public:
     [[nodiscard]] const ApplicationOptions& Options() const { return _options; }
     [[nodiscard]] long FrameCount() const { return _frames; }
 
+    // Listeners are told in the order they were added; the id removes one. Quit is told once,
+    // before anything is torn down.
+    int AddNoticeListener(std::function<void(AppNotice)> listener);
+    void RemoveNoticeListener(int id);
+    void SendNotice(AppNotice notice);
+    [[nodiscard]] bool HasFocus() const { return _focused; }
+    [[nodiscard]] bool IsInBackground() const { return _background; }
+
     void AddFrameStartHook(std::function<void()> hook) { _frameStartHooks.push_back(std::move(hook)); }
     void AddFrameEndHook(std::function<void()> hook) { _frameEndHooks.push_back(std::move(hook)); }
 
@@ -94,6 +106,10 @@ private:
     std::vector<SceneContext*> _sceneContexts;
     std::vector<std::function<void()>> _frameStartHooks;
     std::vector<std::function<void()>> _frameEndHooks;
+    std::vector<std::pair<int, std::function<void(AppNotice)>>> _noticeListeners;
+    int _nextNoticeListenerId = 1;
+    bool _focused = true;
+    bool _background = false;
     float _fixedAccumulator = 0;
     long _frames = 0;
     bool _quit = false;

@@ -15,6 +15,12 @@ public:
 
     // Called once when the object's scene has been built (or at once for objects made later).
     virtual void Awake() {}
+    // Called once before the first Update.
+    virtual void Start() {}
+    // Per frame, after the scene containers' ticks; only while the object is active.
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
     // Called once before the object goes away with its scene.
     virtual void OnDestroy() {}
 
@@ -23,6 +29,7 @@ public:
 private:
     friend class SceneObject;
     SceneObject* _object = nullptr;
+    bool _started = false;
 };
 
 } // namespace engine::scene

@@ -36,6 +36,13 @@ public:
     }
 
     void Awake();
+    // Hands a root object over to another scene (objects kept across scene loads).
+    [[nodiscard]] std::unique_ptr<SceneObject> ReleaseObject(SceneObject& object);
+    void AdoptObject(std::unique_ptr<SceneObject> object);
+    // Frame hooks of the active objects' components, in object then component order.
+    void Update();
+    void LateUpdate();
+    void FixedUpdate();
     // Runs every component's destroy hook, newest object first; idempotent.
     void Unload();
 

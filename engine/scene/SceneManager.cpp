@@ -1,5 +1,8 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/core/Log.h"
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine::scene {
@@ -7,7 +10,8 @@ namespace engine::scene {
 SceneManager::SceneManager() : _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) { _persistent->Awake(); }
 
 SceneManager::~SceneManager() {
-    UnloadActiveScene();
+    UnloadAllScenes();
+    _persistent->Unload();
     _persistent.reset();
 }
 
@@ -26,19 +30,135 @@ std::vector<std::string> SceneManager::GetSceneNames() const {
 Scene& SceneManager::LoadScene(std::string_view name) {
     const auto it = _builders.find(name);
     if (it == _builders.end()) throw std::invalid_argument("Unknown scene: " + std::string(name));
-    UnloadActiveScene();
-    _active = std::make_unique<Scene>(std::string(name));
-    it->second(*_active);
-    _active->Awake();
-    return *_active;
+    UnloadAllScenes();
+    _loaded.push_back(std::make_unique<Scene>(std::string(name)));
+    Scene& scene = *_loaded.back();
+    _active = &scene;
+    it->second(scene);
+    scene.Awake();
+    NotifyLoaded(scene);
+    return scene;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    auto progress = std::make_shared<AsyncOperation>();
+    if (!HasScene(name)) {
+        core::Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: no scene of that name");
+        progress->_done = true;
+        return progress;
+    }
+    _operations.push_back({Operation::Kind::Load, std::string(name), progress});
+    return progress;
+}
+
+Scene& SceneManager::CreateScene(std::string name) {
+    _loaded.push_back(std::make_unique<Scene>(std::move(name)));
+    Scene& scene = *_loaded.back();
+    scene.Awake();
+    return scene;
+}
+
+void SceneManager::SetActiveScene(Scene& scene) { _active = &scene; }
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+    if (GetSceneByName(name) == nullptr) return nullptr;
+    auto progress = std::make_shared<AsyncOperation>();
+    _operations.push_back({Operation::Kind::Unload, std::string(name), progress});
+    return progress;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadUnusedAssetsAsync() {
+    auto progress = std::make_shared<AsyncOperation>();
+    _operations.push_back({Operation::Kind::UnloadAssets, {}, progress});
+    return progress;
+}
+
+void SceneManager::Unload(Scene& scene) {
+    scene.Unload();
+    if (_active == &scene) _active = nullptr;
+    _loaded.erase(std::remove_if(_loaded.begin(), _loaded.end(), [&](const auto& s) { return s.get() == &scene; }),
+                  _loaded.end());
+    if (_active == nullptr && !_loaded.empty()) _active = _loaded.back().get();
 }
 
 void SceneManager::UnloadActiveScene() {
-    if (!_active) return;
-    _active->Unload();
-    _active.reset();
+    if (_active) Unload(*_active);
+}
+
+void SceneManager::UnloadAllScenes() {
+    while (!_loaded.empty()) Unload(*_loaded.back());
+    _active = nullptr;
 }
 
 std::string SceneManager::GetActiveSceneName() const { return _active ? _active->GetName() : std::string(); }
+
+Scene* SceneManager::GetSceneByName(std::string_view name) const {
+    for (const auto& scene : _loaded) {
+        if (scene->GetName() == name) return scene.get();
+    }
+    return nullptr;
+}
+
+void SceneManager::DontDestroyOnLoad(SceneObject& object) {
+    Scene& from = object.GetScene();
+    if (&from == _persistent.get()) return;
+    _persistent->AdoptObject(from.ReleaseObject(object));
+}
+
+int SceneManager::AddSceneLoadedListener(SceneLoadedListener listener) {
+    const int id = _nextListenerId++;
+    _sceneLoadedListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SceneManager::RemoveSceneLoadedListener(int id) {
+    std::erase_if(_sceneLoadedListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void SceneManager::NotifyLoaded(Scene& scene) {
+    // Copy: a listener may remove itself.
+    const auto listeners = _sceneLoadedListeners;
+    for (const auto& [id, listener] : listeners) listener(scene);
+}
+
+void SceneManager::ProcessOperations() {
+    auto operations = std::move(_operations);
+    _operations.clear();
+    for (auto& operation : operations) {
+        switch (operation.Kind) {
+        case Operation::Kind::Load:
+            LoadScene(operation.SceneName);
+            break;
+        case Operation::Kind::Unload:
+            if (Scene* scene = GetSceneByName(operation.SceneName)) Unload(*scene);
+            break;
+        case Operation::Kind::UnloadAssets:
+            for (auto& handler : _unusedAssetsHandlers) handler();
+            break;
+        }
+        operation.Progress->_done = true;
+    }
+}
+
+template <class F>
+void SceneManager::ForEachScene(F&& f) {
+    f(*_persistent);
+    // Index loop: a component may create a scene while it is updated.
+    for (size_t i = 0; i < _loaded.size(); ++i) f(*_loaded[i]);
+}
+
+void SceneManager::UpdateScenes() {
+    ForEachScene([](Scene& scene) { scene.Update(); });
+}
+
+void SceneManager::LateUpdateScenes() {
+    ForEachScene([](Scene& scene) { scene.LateUpdate(); });
+}
+
+void SceneManager::FixedUpdateScenes() {
+    ForEachScene([](Scene& scene) { scene.FixedUpdate(); });
+}
+
+void SceneManager::EndFrame() {}
 
 } // namespace engine::scene

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Scene.h"
 
 #include <functional>
@@ -12,8 +13,12 @@ namespace engine::scene {
 // Scenes are built in code by a builder registered under the scene's name.
 using SceneBuilder = std::function<void(Scene&)>;
 
+// The loaded scenes, the active one, and loading and unloading by name. Asynchronous operations
+// are carried out by ProcessOperations at the start of a later frame, in the order asked.
 class SceneManager {
 public:
+    using SceneLoadedListener = std::function<void(Scene&)>;
+
     SceneManager();
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
@@ -24,21 +29,78 @@ public:
     [[nodiscard]] bool HasScene(std::string_view name) const;
     [[nodiscard]] std::vector<std::string> GetSceneNames() const;
 
-    // Unloads the active scene, builds the named one, awakes it and makes it active.
-    // An unknown name throws std::invalid_argument.
+    // Single mode, at once: unloads every loaded scene (newest first), builds the named one, awakes
+    // it, makes it active and tells the scene-loaded listeners. An unknown name throws
+    // std::invalid_argument and changes nothing.
     Scene& LoadScene(std::string_view name);
-    void UnloadActiveScene();
+    // The same at the next ProcessOperations. An unknown name completes the operation at once
+    // with an error logged and nothing unloaded.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
 
-    [[nodiscard]] Scene* GetActiveScene() const { return _active.get(); }
+    // A new empty scene loaded beside the others (not active until SetActiveScene).
+    Scene& CreateScene(std::string name);
+    void SetActiveScene(Scene& scene);
+    // Unloads the loaded scene of that name at the next ProcessOperations; null when none is loaded.
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+    // Runs the unused-asset handlers at the next ProcessOperations.
+    std::shared_ptr<AsyncOperation> UnloadUnusedAssetsAsync();
+    void AddUnusedAssetsHandler(std::function<void()> handler) { _unusedAssetsHandlers.push_back(std::move(handler)); }
+
+    void UnloadActiveScene();
+    void UnloadAllScenes();
+
+    [[nodiscard]] Scene* GetActiveScene() const { return _active; }
     [[nodiscard]] std::string GetActiveSceneName() const;
+    [[nodiscard]] Scene* GetSceneByName(std::string_view name) const;
+    [[nodiscard]] const std::vector<std::unique_ptr<Scene>>& GetLoadedScenes() const { return _loaded; }
 
     // Objects that outlive every scene load (the project context, the loading screen).
     [[nodiscard]] Scene& GetPersistentScene() { return *_persistent; }
+    // Moves a root object of a loaded scene into the persistent scene; already persistent: nothing.
+    void DontDestroyOnLoad(SceneObject& object);
+
+    // Listeners are told in the order they were added; the id removes one.
+    int AddSceneLoadedListener(SceneLoadedListener listener);
+    void RemoveSceneLoadedListener(int id);
+
+    // Frame steps, called by the application.
+    void ProcessOperations();
+    void UpdateScenes();
+    void LateUpdateScenes();
+    void FixedUpdateScenes();
+    void EndFrame();
+
+    // Every component of type T in the persistent and the loaded scenes.
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<T*> found = _persistent->FindComponents<T>(includeInactive);
+        for (const auto& scene : _loaded) {
+            auto more = scene->FindComponents<T>(includeInactive);
+            found.insert(found.end(), more.begin(), more.end());
+        }
+        return found;
+    }
 
 private:
+    struct Operation {
+        enum class Kind { Load, Unload, UnloadAssets } Kind;
+        std::string SceneName;
+        std::shared_ptr<AsyncOperation> Progress;
+    };
+
+    template <class F>
+    void ForEachScene(F&& f);
+    void Unload(Scene& scene);
+    void NotifyLoaded(Scene& scene);
+
     std::map<std::string, SceneBuilder, std::less<>> _builders;
     std::unique_ptr<Scene> _persistent;
-    std::unique_ptr<Scene> _active;
+    std::vector<std::unique_ptr<Scene>> _loaded;
+    Scene* _active = nullptr;
+    std::vector<Operation> _operations;
+    std::vector<std::function<void()>> _unusedAssetsHandlers;
+    std::vector<std::pair<int, SceneLoadedListener>> _sceneLoadedListeners;
+    int _nextListenerId = 1;
 };
 
 } // namespace engine::scene

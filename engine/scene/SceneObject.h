@@ -45,7 +45,11 @@ public:
 
 private:
     friend class Scene;
+    void SetScene(Scene& scene) { _scene = &scene; }
     void AwakeAll();
+    void UpdateAll();
+    void LateUpdateAll();
+    void FixedUpdateAll();
     void DestroyAll();
 
     Scene* _scene;

@@ -2,6 +2,7 @@
 #include "Scenes/GameScenes.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/HeadlessClock.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     std::optional<double> seconds;
     std::string scriptFile;
     std::string startScene = Scenes::LoadingSceneName;
+    std::string utc;
     cli.add_flag("--headless", headless, "Run without a window");
     cli.add_option("--data-dir", dataDir, "Folder of the player's saved data");
     cli.add_option("--resources", resourcesDir, "Folder of the shipped tuning assets");
@@ -47,9 +49,22 @@ int main(int argc, char** argv) {
     cli.add_option("--seconds", seconds, "Seconds to play headless without a script")->check(CLI::NonNegativeNumber);
     cli.add_option("--script", scriptFile, "Script of inputs to play headless")->check(CLI::ExistingFile);
     cli.add_option("--scene", startScene, "Scene to start in (the entry scene by default)");
+    cli.add_option("--utc", utc, "UTC wall clock at start, ISO 8601 (e.g. 2026-12-30T07:55:00Z)");
     CLI11_PARSE(cli, argc, argv);
 
     if (seed) engine::core::Random::Seed(*seed);
+
+    std::int64_t startMs = engine::core::SystemUtcClock().NowUnixMs();
+    if (!utc.empty()) {
+        const auto parsed = engine::core::ParseIso8601Utc(utc);
+        if (!parsed) {
+            std::cerr << "--utc: not an ISO 8601 time: " << utc << '\n';
+            return 2;
+        }
+        startMs = *parsed;
+    }
+    engine::app::HeadlessClock clock(startMs);
+    engine::core::ScopedUtcClock installedClock(clock);
 
     engine::app::ApplicationOptions options;
     options.ResourcesDir = resourcesDir;
@@ -66,7 +81,7 @@ int main(int argc, char** argv) {
         application.Start(startScene);
         engine::core::Log::Message("Started in scene " + application.Scenes().GetActiveSceneName());
 
-        engine::app::ScriptRunner runner(application, std::cout);
+        engine::app::ScriptRunner runner(application, std::cout, 1.0f / 60.0f, &clock);
         bool ok = true;
         if (!scriptFile.empty()) {
             std::ifstream file(scriptFile);

@@ -1,5 +1,6 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/Application.h"
+#include "engine/app/HeadlessClock.h"
 
 #include "engine/scene/SceneManager.h"
 
@@ -57,8 +58,8 @@ std::vector<std::string> SplitScriptLine(std::string_view line) {
     return words;
 }
 
-ScriptRunner::ScriptRunner(Application& application, std::ostream& out, float frameDelta)
-    : _application(application), _out(out), _frameDelta(frameDelta) {
+ScriptRunner::ScriptRunner(Application& application, std::ostream& out, float frameDelta, HeadlessClock* clock)
+    : _application(application), _out(out), _frameDelta(frameDelta), _clock(clock) {
     AddCommand("frames", [this](std::span<const std::string> args) -> std::string {
         long count = 0;
         if (args.size() != 1 || !ParseNumber(args[0], count) || count < 0) return "usage: frames N";
@@ -76,6 +77,32 @@ ScriptRunner::ScriptRunner(Application& application, std::ostream& out, float fr
         _application.RequestQuit();
         return {};
     });
+    auto onOff = [this](const char* usage, AppNotice on, AppNotice off) {
+        return [this, usage, on, off](std::span<const std::string> args) -> std::string {
+            if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) return usage;
+            _application.SendNotice(args[0] == "on" ? on : off);
+            return {};
+        };
+    };
+    // Focus on is the normal state; "focus off" is the player switching away.
+    AddCommand("focus", onOff("usage: focus on|off", AppNotice::FocusGained, AppNotice::FocusLost));
+    AddCommand("background", onOff("usage: background on|off", AppNotice::Paused, AppNotice::Resumed));
+    AddCommand("clock", [this](std::span<const std::string> args) -> std::string {
+        double seconds = 0;
+        if (!_clock) return "this session has no script clock";
+        if (args.size() != 1 || !args[0].starts_with('+') || !ParseNumber(args[0].substr(1), seconds) || seconds < 0) {
+            return "usage: clock +S";
+        }
+        _clock->AdvanceSeconds(seconds);
+        return {};
+    });
+    AddCommand("clock-set", [this](std::span<const std::string> args) -> std::string {
+        if (!_clock) return "this session has no script clock";
+        const auto ms = args.size() == 1 ? core::ParseIso8601Utc(args[0]) : std::nullopt;
+        if (!ms) return "usage: clock-set ISO8601 (e.g. 2026-12-30T07:55:00Z)";
+        _clock->Set(*ms);
+        return {};
+    });
     AddCommand("print-scene", [this](std::span<const std::string> args) -> std::string {
         if (!args.empty()) return "usage: print-scene";
         PrintScene();
@@ -86,7 +113,10 @@ ScriptRunner::ScriptRunner(Application& application, std::ostream& out, float fr
 void ScriptRunner::AddCommand(std::string name, Command command) { _commands[std::move(name)] = std::move(command); }
 
 void ScriptRunner::RunFrames(long count) {
-    for (long i = 0; i < count && !_application.IsQuitRequested(); ++i) _application.RunFrame(_frameDelta);
+    for (long i = 0; i < count && !_application.IsQuitRequested(); ++i) {
+        if (_clock) _clock->AdvanceSeconds(_frameDelta);
+        _application.RunFrame(_frameDelta);
+    }
 }
 
 void ScriptRunner::RunSeconds(double seconds) {

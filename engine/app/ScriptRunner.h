@@ -10,14 +10,19 @@ namespace engine::app {
 
 class Application;
 
+class HeadlessClock;
+
 // Plays a session headless from a script of commands, one per line; "#" starts a comment.
-// Built-in: "frames N", "seconds S", "quit", "print-scene". Later layers add their own commands.
+// Built-in: "frames N", "seconds S", "quit", "print-scene", "focus on|off", "background on|off",
+// and with a clock "clock +S", "clock-set ISO8601". Later layers add their own commands.
 class ScriptRunner {
 public:
     // A command returns an empty text on success, else the error that stops the script.
     using Command = std::function<std::string(std::span<const std::string> args)>;
 
-    ScriptRunner(Application& application, std::ostream& out, float frameDelta = 1.0f / 60.0f);
+    // The clock, when given, moves with every frame played and by the clock commands.
+    ScriptRunner(Application& application, std::ostream& out, float frameDelta = 1.0f / 60.0f,
+                 HeadlessClock* clock = nullptr);
 
     // Replaces a command of the same name.
     void AddCommand(std::string name, Command command);
@@ -39,6 +44,7 @@ private:
     Application& _application;
     std::ostream& _out;
     float _frameDelta;
+    HeadlessClock* _clock;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

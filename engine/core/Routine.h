@@ -28,13 +28,31 @@ struct WaitForSecondsRealtime {
 
 // Goes on at once when the condition already holds, else on the first tick it holds.
 struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> condition) : Condition(std::move(condition)) {}
+    template <class F>
+    explicit WaitUntil(F&& condition) : Condition(std::forward<F>(condition)) {
+        CheckCondition<F>();
+    }
     std::function<bool()> Condition;
+
+    // GCC 12 destroys a lambda written inside a co_await expression twice. A lambda that only
+    // captures pointers or references is safe there; one that owns state (a shared pointer, a
+    // string) must be named first: `auto done = [op] {...}; co_await WaitUntil{done};`.
+    template <class F>
+    static constexpr void CheckCondition() {
+        using Closure = std::decay_t<F>;
+        if constexpr (!std::is_lvalue_reference_v<F> && !std::is_same_v<Closure, std::function<bool()>>) {
+            static_assert(std::is_trivially_destructible_v<Closure>,
+                          "name a condition that owns state before awaiting it (see WaitUntil)");
+        }
+    }
 };
 
 // Goes on at once when the condition is already false, else on the first tick it is false.
 struct WaitWhile {
-    explicit WaitWhile(std::function<bool()> condition) : Condition(std::move(condition)) {}
+    template <class F>
+    explicit WaitWhile(F&& condition) : Condition(std::forward<F>(condition)) {
+        WaitUntil::CheckCondition<F>();
+    }
     std::function<bool()> Condition;
 };
 
@@ -87,12 +105,14 @@ public:
     auto await_transform(WaitForSecondsRealtime wait) {
         return WaitAwaiter{{RoutineWait::Kind::Realtime, wait.Seconds, 0, {}}};
     }
-    auto await_transform(WaitUntil wait) {
+    auto await_transform(WaitUntil&& wait) {
         return WaitAwaiter{{RoutineWait::Kind::Until, 0, 0, std::move(wait.Condition)}};
     }
-    auto await_transform(WaitWhile wait) {
+    auto await_transform(const WaitUntil& wait) { return WaitAwaiter{{RoutineWait::Kind::Until, 0, 0, wait.Condition}}; }
+    auto await_transform(WaitWhile&& wait) {
         return WaitAwaiter{{RoutineWait::Kind::While, 0, 0, std::move(wait.Condition)}};
     }
+    auto await_transform(const WaitWhile& wait) { return WaitAwaiter{{RoutineWait::Kind::While, 0, 0, wait.Condition}}; }
     auto await_transform(Routine&& inner) { return NestedAwaiter{std::move(inner)}; }
 
     // The routine whose wait decides when this chain goes on: the deepest one awaited.

@@ -1,6 +1,7 @@
 #include "engine/app/ScriptRunner.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/HeadlessClock.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 
@@ -74,6 +75,38 @@ TEST_F(ScriptRunnerTest, AddedCommandsJoinTheTableAndTheirErrorsNameTheLine) {
     EXPECT_EQ(err.str(), "script:3: usage: echo TEXT\n");
     EXPECT_EQ(app->FrameCount(), 0);
     EXPECT_NE(out.str().find("scene Here\n  thing []\n"), std::string::npos) << out.str();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScriptRunnerTest, FocusAndBackgroundSendTheirNotices) {
+    std::vector<engine::app::AppNotice> notices;
+    const int listener = app->AddNoticeListener([&](engine::app::AppNotice n) { notices.push_back(n); });
+    ScriptRunner runner(*app, out);
+    EXPECT_TRUE(runner.RunScript("focus off\nfocus on\nbackground on\nbackground off\n", err));
+    using engine::app::AppNotice;
+    EXPECT_EQ(notices, (std::vector<AppNotice>{AppNotice::FocusLost, AppNotice::FocusGained, AppNotice::Paused,
+                                                AppNotice::Resumed}));
+    EXPECT_FALSE(runner.RunScript("focus maybe\n", err));
+    EXPECT_EQ(err.str(), "script:1: usage: focus on|off\n");
+    app->RemoveNoticeListener(listener);
+}
+
+TEST_F(ScriptRunnerTest, TheClockMovesWithFramesAndCommands) {
+    engine::app::HeadlessClock clock(0);
+    ScriptRunner runner(*app, out, 0.5f, &clock);
+    EXPECT_TRUE(runner.RunScript("frames 3\nclock +10\n", err));
+    EXPECT_EQ(clock.NowUnixMs(), 11'500);
+    EXPECT_TRUE(runner.RunScript("clock-set 2026-12-30T00:00:00Z\n", err));
+    EXPECT_EQ(clock.NowUnixMs(), engine::core::ParseIso8601Utc("2026-12-30").value());
+    for (const char* bad : {"clock 10\n", "clock +x\n", "clock-set yesterday\n"}) {
+        std::ostringstream errors;
+        EXPECT_FALSE(runner.RunScript(bad, errors)) << bad;
+    }
+    ScriptRunner withoutClock(*app, out);
+    EXPECT_FALSE(withoutClock.RunScript("clock +1\n", err));
 }
 
 } // namespace

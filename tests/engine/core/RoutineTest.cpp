@@ -310,3 +310,26 @@ TEST_F(RoutineTest, MovedRoutineOwnsTheFrameOnce) {
 }
 
 } // namespace
+
+namespace {
+
+engine::core::Routine WaitOnSharedState(std::shared_ptr<bool> ready, int& resumed) {
+    // The condition owns a shared pointer: it must be released exactly once.
+    const auto isReady = [ready] { return *ready; };
+    co_await engine::core::WaitUntil{isReady};
+    ++resumed;
+}
+
+TEST(RoutineWaits, ConditionsOwningStateAreReleasedOnce) {
+    engine::core::RoutineRunner runner;
+    auto ready = std::make_shared<bool>(false);
+    int resumed = 0;
+    runner.Start(WaitOnSharedState(ready, resumed));
+    runner.Tick();
+    *ready = true;
+    runner.Tick();
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(ready.use_count(), 1);
+}
+
+} // namespace

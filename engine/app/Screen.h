@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ScreenInfo.h"
 
 namespace engine::app {
 
@@ -11,10 +12,12 @@ public:
     [[nodiscard]] int Width() const { return _width; }
     [[nodiscard]] int Height() const { return _height; }
     [[nodiscard]] bool IsFullScreen() const { return _fullScreen; }
+    // Cameras and view fitters read the size through the scene's screen info.
     void SetResolution(int width, int height, bool fullScreen) {
         _width = width;
         _height = height;
         _fullScreen = fullScreen;
+        scene::ScreenInfo::SetCurrent(scene::ScreenInfo::FullScreen(width, height));
     }
 
     // Frames per second the frame loop aims at; -1 lets the platform decide.

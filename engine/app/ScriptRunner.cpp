@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <charconv>
+#include <functional>
 #include <cxxabi.h>
 #include <cmath>
 #include <cstdlib>
@@ -156,16 +157,21 @@ bool ScriptRunner::RunScript(std::string_view text, std::ostream& err) {
 void ScriptRunner::PrintScene() {
     auto& scenes = _application.Scenes();
     _out << "scene " << scenes.GetActiveSceneName() << '\n';
-    auto printObjects = [this](const scene::Scene& scene) {
-        for (const auto& object : scene.GetObjects()) {
-            _out << "  " << object->GetName() << (object->IsActive() ? "" : " (inactive)") << " [";
-            bool first = true;
-            for (const auto& component : object->GetComponents()) {
-                _out << (first ? "" : ", ") << ShortTypeName(typeid(*component));
-                first = false;
-            }
-            _out << "]\n";
+    // Roots at two spaces, each child two more, in sibling order.
+    std::function<void(const scene::SceneObject&, int)> printObject = [&](const scene::SceneObject& object, int depth) {
+        _out << std::string(static_cast<size_t>(depth) * 2, ' ') << object.GetName()
+             << (object.IsActive() ? "" : " (inactive)") << " [";
+        bool first = true;
+        for (const auto& component : object.GetComponents()) {
+            const scene::Component& c = *component;
+            _out << (first ? "" : ", ") << ShortTypeName(typeid(c));
+            first = false;
         }
+        _out << "]\n";
+        for (const auto& child : object.GetChildren()) printObject(*child, depth + 1);
+    };
+    auto printObjects = [&](const scene::Scene& scene) {
+        for (const auto& object : scene.GetObjects()) printObject(*object, 1);
     };
     if (auto* active = scenes.GetActiveScene()) printObjects(*active);
     _out << "persistent\n";

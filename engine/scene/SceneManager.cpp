@@ -159,6 +159,22 @@ void SceneManager::FixedUpdateScenes() {
     ForEachScene([](Scene& scene) { scene.FixedUpdate(); });
 }
 
-void SceneManager::EndFrame() {}
+void SceneManager::EndFrame() {
+    ForEachScene([](Scene& scene) { scene.EndFrame(); });
+}
+
+std::vector<SceneObject*> SceneManager::FindObjectsWithTag(std::string_view tag, bool includeInactive) const {
+    std::vector<SceneObject*> found = _persistent->FindObjectsWithTag(tag, includeInactive);
+    for (const auto& scene : _loaded) {
+        auto more = scene->FindObjectsWithTag(tag, includeInactive);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+SceneObject* SceneManager::FindObjectWithTag(std::string_view tag) const {
+    const auto found = FindObjectsWithTag(tag);
+    return found.empty() ? nullptr : found.front();
+}
 
 } // namespace engine::scene

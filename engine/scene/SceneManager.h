@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::scene {
@@ -68,9 +69,16 @@ public:
     void UpdateScenes();
     void LateUpdateScenes();
     void FixedUpdateScenes();
+    // Deferred destruction of every scene's objects.
     void EndFrame();
 
-    // Every component of type T in the persistent and the loaded scenes.
+    // Active objects with the tag (inactive ones too when asked) in the persistent, then the loaded scenes.
+    [[nodiscard]] std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag, bool includeInactive = false) const;
+    // The first active object with the tag, or null.
+    [[nodiscard]] SceneObject* FindObjectWithTag(std::string_view tag) const;
+
+    // Every component of type T in the persistent and the loaded scenes; objects inactive in the
+    // hierarchy only when asked.
     template <class T>
     [[nodiscard]] std::vector<T*> FindComponents(bool includeInactive = false) const {
         std::vector<T*> found = _persistent->FindComponents<T>(includeInactive);

@@ -1,5 +1,6 @@
 #include "Infrastructure/BootstrapInstaller.h"
 
+#include "Common/Maps/MapService.h"
 #include "Common/Pauses/PauseService.h"
 #include "Common/Pauses/PreventSleepService.h"
 #include "Infrastructure/AssetProvider.h"
@@ -23,6 +24,7 @@ void BootstrapInstaller::BindCommonServices(engine::di::Container& container) {
     container.BindInterfacesAndSelf<BootstrapService>();
     container.BindInterfacesAndSelf<Common::Pauses::PreventSleepService>();
     container.BindInterfacesAndSelf<Common::Pauses::PauseService>();
+    container.Bind<Common::Maps::MapService>();
 }
 
 engine::core::RoutineHandle BootstrapInstaller::StartCoroutine(engine::core::Routine routine) {

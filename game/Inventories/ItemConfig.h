@@ -23,6 +23,9 @@ public:
     [[nodiscard]] std::string GetId() const override { return Id; }
     void SetId(std::string id) override { Id = std::move(id); }
 
+    // The item's inline sprite in rich text: <sprite name="TextSpriteName">.
+    [[nodiscard]] std::string GetIconString() const { return "<sprite name=\"" + TextSpriteName + "\">"; }
+
     template <class V>
     void Fields(V& v) {
         v("Id", Id);

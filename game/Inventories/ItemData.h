@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <string_view>
 
 namespace Inventories {
 
@@ -19,6 +20,12 @@ struct ItemData {
 
     [[nodiscard]] ItemData Copy() const { return ItemData(Config, Count); }
     [[nodiscard]] std::string ToString() const { return fmt::format("{} {}", Count, Config ? Config->Id : ""); }
+
+    // Icon and short count joined by separator: the count first when isFirstCount, else the icon.
+    [[nodiscard]] static std::string ToStringWithIcon(const ItemConfig& config, double count, std::string_view separator,
+                                                      bool isFirstCount);
+    // The same for this stack; an unresolved config gives the count alone.
+    [[nodiscard]] std::string ToStringWithIcon(std::string_view separator, bool isFirstCount) const;
 
     template <class V>
     void Fields(V& v) {

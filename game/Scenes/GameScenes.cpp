@@ -1,6 +1,7 @@
 #include "Scenes/GameScenes.h"
 
 #include "Common/Ecs/Shared/SceneData.h"
+#include "Common/Formats/FormatTextRuleData.h"
 #include "Infrastructure/BootstrapInstaller.h"
 #include "Infrastructure/CoreGameInstaller.h"
 #include "Infrastructure/LobbyGameInstaller.h"
@@ -33,6 +34,9 @@ void BuildPlayScene(Scene& scene, Application& application, const char* installe
 } // namespace
 
 void RegisterGame(Application& application) {
+    // Type names of polymorphic config records, before any config is read.
+    Common::Formats::RegisterFormatTypes();
+
     application.SetProjectInstaller([&application](engine::scene::SceneObject& projectObject) -> engine::app::IInstaller& {
         return projectObject.AddComponent<Infrastructure::BootstrapInstaller>(application.Routines());
     });

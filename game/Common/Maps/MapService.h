@@ -3,13 +3,10 @@
 #include "Infrastructure/ICoroutineRunner.h"
 
 #include "engine/di/Container.h"
+#include "engine/scene/SceneManager.h"
 
 #include <functional>
 #include <string>
-
-namespace engine::scene {
-class SceneManager;
-}
 
 namespace Common::Maps {
 

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/RoutineHost.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,33 @@ TEST_F(SceneManagerTest, FindComponentsSkipsInactiveObjectsUnlessAsked) {
     scene.FindObject("a")->SetActive(false);
     EXPECT_EQ(scene.FindComponents<Probe>().size(), 2u);
     EXPECT_EQ(scene.FindComponents<Probe>(true).size(), 3u);
+}
+
+TEST_F(SceneManagerTest, TheFrameEndDestroysPendingObjectsOfEveryScene) {
+    auto& scene = scenes.LoadScene("First");
+    auto& kept = scenes.GetPersistentScene().CreateObject("kept");
+    kept.AddComponent<Probe>("kept1");
+    const engine::scene::ObjectHandle handles[] = {engine::scene::ObjectHandle(kept),
+                                                   engine::scene::ObjectHandle(scene.FindObject("b"))};
+    for (const auto& handle : handles) handle->Destroy();
+    log.clear();
+    scenes.UpdateScenes();
+    EXPECT_TRUE(log.empty());
+    scenes.EndFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"kept1.OnDestroy", "b2.OnDestroy", "b1.OnDestroy"}));
+    for (const auto& handle : handles) EXPECT_TRUE(handle.IsDestroyed());
+}
+
+TEST_F(SceneManagerTest, ObjectsAreFoundByTagAcrossTheLoadedScenes) {
+    auto& scene = scenes.LoadScene("First");
+    auto& extra = scenes.CreateScene("Extra");
+    auto& kept = scenes.GetPersistentScene().CreateObject("kept");
+    for (auto* object : {scene.FindObject("b"), &extra.CreateObject("e"), &kept}) object->SetTag("Player");
+    kept.SetActive(false);
+    EXPECT_EQ(scenes.FindObjectsWithTag("Player").size(), 2u);
+    EXPECT_EQ(scenes.FindObjectsWithTag("Player", true).front(), &kept);
+    EXPECT_EQ(scenes.FindObjectWithTag("Player"), scene.FindObject("b"));
+    EXPECT_EQ(scenes.FindObjectWithTag("Nobody"), nullptr);
 }
 
 engine::core::Routine Forever(int& ticks) {

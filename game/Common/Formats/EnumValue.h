@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <utility>
+
+namespace Common::Formats {
+
+// A string key kept in configs (sound names, scale-up settings). No equality of its own: users
+// compare and look up by Value.
+class EnumValue {
+public:
+    EnumValue() = default;
+    explicit EnumValue(std::string value) : Value(std::move(value)) {}
+
+    [[nodiscard]] bool Empty() const { return Value.empty(); }
+
+    template <class V>
+    void Fields(V& visitor) {
+        visitor("Value", Value);
+    }
+
+    std::string Value;
+};
+
+} // namespace Common::Formats

@@ -1,0 +1,11 @@
+#include "Common/Save/SaveService.h"
+
+namespace Common::Save {
+
+void SaveService::SaveGameState() { SaveToPlayerPrefs(_gameStateProvider.State(), GameStateSaveKey); }
+
+std::string SaveService::SerializeGameState() const {
+    return GameStateSerializer::Write(_gameStateProvider.State(), _unknownKeys);
+}
+
+} // namespace Common::Save

@@ -1,0 +1,129 @@
+#include "Common/Utils/Helper.h"
+
+#include "Common/Formats/CompositeFormat.h"
+#include "engine/core/Time.h"
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+namespace Common::Utils {
+
+// ---- Timed routines ----
+
+engine::core::Routine Helper::TimeCoroutine(float time, std::function<void(float)> func) {
+    float t = 0;
+    while (t < time) {
+        func(t / time);
+        t += engine::core::Time::DeltaTime();
+        co_await engine::core::NextFrame{};
+    }
+    func(1);
+}
+
+engine::core::Routine Helper::UnscaledTimeCoroutine(float time, std::function<void(float)> func) {
+    float t = 0;
+    while (t < time) {
+        func(t / time);
+        t += engine::core::Time::UnscaledDeltaTime();
+        co_await engine::core::NextFrame{};
+    }
+    func(1);
+}
+
+// ---- Geometry, screen and layers ----
+
+Rect Helper::Inflate(const Rect& r, float dx, float dy) {
+    return {r.X + dx, r.Y + dy, r.Width - 2 * dx, r.Height - 2 * dy};
+}
+
+glm::vec3 Helper::ToVector3(const glm::vec2& q) { return {q.x, 0, q.y}; }
+
+bool Helper::TryGetTargetRotation(const glm::vec3& targetPosition, const glm::vec3& point, glm::quat& rotation) {
+    glm::vec3 direction = point - targetPosition;
+    const float length = glm::length(direction);
+    // A direction too short to trust counts as none.
+    direction = length > 0.00001f ? direction / length : glm::vec3(0);
+    direction.y = 0;
+    if (glm::dot(direction, direction) >= 1e-10f) {
+        // Forward is +z and up is +y, so the look is left-handed.
+        rotation = glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0, 1, 0));
+        return true;
+    }
+    rotation = glm::quat(1, 0, 0, 0);
+    return false;
+}
+
+bool Helper::IsNear(const glm::ivec2& p1, const glm::ivec2& p2) {
+    return std::abs(p1.x - p2.x) + std::abs(p1.y - p2.y) == 1;
+}
+
+float Helper::GetLerpDelta(float currentValue, float minValue, float maxValue) {
+    // Clamped low bound first, so a reversed range gives 0 instead of undefined behaviour.
+    const float clamped = currentValue < minValue ? minValue : (currentValue > maxValue ? maxValue : currentValue);
+    if (maxValue == minValue) return currentValue >= maxValue ? 1.0f : 0.0f;
+    return (clamped - minValue) / (maxValue - minValue);
+}
+
+// ---- Texts ----
+
+std::string Helper::AddColor(std::string_view text, const glm::vec4& color) {
+    const auto channel = [](float value) {
+        return static_cast<unsigned>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", channel(color.r), channel(color.g),
+                       channel(color.b), channel(color.a), text);
+}
+
+std::string Helper::AsTime(float time, std::string_view fStr) {
+    const auto seconds = static_cast<int>(time);
+    const int minutes = seconds / 60;
+    const int restSeconds = seconds % 60;
+    const float fraction = time - static_cast<float>(minutes * 60) - static_cast<float>(restSeconds);
+    const auto milliseconds = static_cast<int>(fraction * 1000);
+    return Formats::CompositeFormat::Of(fStr, minutes, restSeconds, milliseconds);
+}
+
+std::string Helper::FormatTime(std::chrono::milliseconds ts) {
+    using namespace std::chrono;
+    // Each part is the span's own component, as a clock would show it.
+    const auto days = duration_cast<duration<std::int64_t, std::ratio<86400>>>(ts).count();
+    const auto hours = duration_cast<std::chrono::hours>(ts).count() % 24;
+    const auto minutes = duration_cast<std::chrono::minutes>(ts).count() % 60;
+    const auto seconds = duration_cast<std::chrono::seconds>(ts).count() % 60;
+    if (days > 0) return fmt::format("{}d:{}h", days, hours);
+    if (hours <= 0) return fmt::format("{}m:{}s", minutes, seconds);
+    return fmt::format("{}h:{}m", hours, minutes);
+}
+
+int Helper::ToInt(std::string_view s, int defaultValue) {
+    if (s.empty()) return defaultValue;
+    std::string_view digits = s;
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
+    while (!digits.empty() && isSpace(digits.front())) digits.remove_prefix(1);
+    while (!digits.empty() && isSpace(digits.back())) digits.remove_suffix(1);
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+        // A second sign after '+' is not a number.
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits = {};
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        throw std::out_of_range("ToInt: \"" + std::string(s) + "\" does not fit 32 bits");
+    }
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) {
+        throw std::invalid_argument("ToInt: \"" + std::string(s) + "\" is not a whole number");
+    }
+    return value;
+}
+
+} // namespace Common::Utils

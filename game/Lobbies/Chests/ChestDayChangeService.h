@@ -1,0 +1,27 @@
+#pragma once
+#include "Common/Save/GameStateProvider.h"
+#include "Common/Times/DayChangeService.h"
+
+#include "engine/di/Deps.h"
+#include "engine/di/IDisposable.h"
+
+namespace Lobbies::Chests {
+
+// Gives every chest its daily opens back at each UTC day change.
+class ChestDayChangeService final : public engine::di::IDisposable {
+public:
+    using Deps = engine::di::Deps<Common::Times::DayChangeService, Common::Save::GameStateProvider>;
+    ChestDayChangeService(Common::Times::DayChangeService& dayChangeService,
+                          Common::Save::GameStateProvider& gameStateProvider);
+
+    void Dispose() override;
+
+private:
+    void OnDayChanged();
+
+    Common::Times::DayChangeService& _dayChangeService;
+    Common::Save::GameStateProvider& _gameStateProvider;
+    int _subscription = 0;
+};
+
+} // namespace Lobbies::Chests

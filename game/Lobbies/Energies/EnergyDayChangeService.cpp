@@ -1,0 +1,21 @@
+#include "Lobbies/Energies/EnergyDayChangeService.h"
+
+namespace Lobbies::Energies {
+
+EnergyDayChangeService::EnergyDayChangeService(Common::Times::DayChangeService& dayChangeService,
+                                               Common::Save::GameStateProvider& gameStateProvider)
+    : _dayChangeService(dayChangeService), _gameStateProvider(gameStateProvider) {
+    _subscription = _dayChangeService.OnDayChanged.Subscribe([this] { OnDayChanged(); });
+}
+
+void EnergyDayChangeService::Dispose() {
+    _dayChangeService.OnDayChanged.Unsubscribe(_subscription);
+    _subscription = 0;
+}
+
+void EnergyDayChangeService::OnDayChanged() {
+    _gameStateProvider.State().InventoryState.EnergyState.EnergyReplenishmentStates.ForEach(
+        [](const std::string&, EnergyReplenishmentState& state) { state.GetCountPerDay = 0; });
+}
+
+} // namespace Lobbies::Energies

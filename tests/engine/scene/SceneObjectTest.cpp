@@ -1,0 +1,180 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::scene::Component;
+using engine::scene::Scene;
+using engine::scene::SceneObject;
+
+// Writes every hook it gets as "name.Hook".
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>& log, std::string name) : _log(log), _name(std::move(name)) {}
+    void Awake() override { Write("Awake"); }
+    void OnEnable() override { Write("OnEnable"); }
+    void Start() override { Write("Start"); }
+    void Update() override { Write("Update"); }
+    void LateUpdate() override { Write("LateUpdate"); }
+    void FixedUpdate() override { Write("FixedUpdate"); }
+    void OnDisable() override { Write("OnDisable"); }
+    void OnDestroy() override { Write("OnDestroy"); }
+
+private:
+    void Write(const char* hook) { _log.push_back(_name + "." + hook); }
+    std::vector<std::string>& _log;
+    std::string _name;
+};
+
+class Marker final : public Component {};
+
+struct SceneObjectTest : testing::Test {
+    std::vector<std::string> log;
+    Scene scene{"Test"};
+
+    std::vector<std::string> Take() { return std::exchange(log, {}); }
+    void Frame() {
+        scene.Update();
+        scene.LateUpdate();
+        scene.EndFrame();
+    }
+};
+
+TEST_F(SceneObjectTest, HooksFollowTheActiveFlagsOfTheObjectAndItsParents) {
+    auto& root = scene.CreateObject("root");
+    auto& leaf = root.CreateChild("leaf");
+    auto& recorder = leaf.AddComponent<Recorder>(log, "r");
+    scene.Awake();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"r.Start", "r.Update", "r.LateUpdate"}));
+
+    root.SetActive(false);
+    EXPECT_TRUE(leaf.IsActiveSelf());
+    EXPECT_FALSE(leaf.IsActiveInHierarchy());
+    EXPECT_FALSE(recorder.IsActiveAndEnabled());
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"r.OnDisable"}));
+
+    leaf.SetActive(false);
+    root.SetActive(true);
+    Frame();
+    EXPECT_TRUE(Take().empty());
+
+    leaf.SetActive(true);
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"r.OnEnable", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(SceneObjectTest, ADisabledComponentGetsNoFrameHooksButItsNeighboursDo) {
+    auto& object = scene.CreateObject("o");
+    auto& off = object.AddComponent<Recorder>(log, "off");
+    object.AddComponent<Recorder>(log, "on");
+    off.SetEnabled(false);
+    scene.Awake();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"off.Awake", "on.Awake", "on.OnEnable"}));
+
+    Frame();
+    scene.FixedUpdate();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"on.Start", "on.Update", "on.LateUpdate", "on.FixedUpdate"}));
+
+    off.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"off.OnEnable", "off.Start", "off.Update", "on.Update",
+                                                "off.LateUpdate", "on.LateUpdate"}));
+}
+
+// Removes a neighbour (or itself) from its own Update.
+class Remover final : public Component {
+public:
+    explicit Remover(Component*& target) : _target(target) {}
+    void Update() override {
+        if (_target != nullptr) GetObject().RemoveComponent(*std::exchange(_target, nullptr));
+    }
+
+private:
+    Component*& _target;
+};
+
+TEST_F(SceneObjectTest, RemovingAComponentDuringUpdateSkipsNoOtherComponent) {
+    auto& object = scene.CreateObject("o");
+    auto& first = object.AddComponent<Recorder>(log, "first");
+    Component* target = nullptr;
+    auto& remover = object.AddComponent<Remover>(target);
+    object.AddComponent<Recorder>(log, "last");
+    scene.Awake();
+    Take();
+
+    for (Component* victim : {static_cast<Component*>(&first), static_cast<Component*>(&remover)}) {
+        target = victim;
+        scene.Update();
+        scene.EndFrame();
+    }
+    EXPECT_EQ(Take(), (std::vector<std::string>{"first.Start", "first.Update", "first.OnDisable", "first.OnDestroy",
+                                                "last.Start", "last.Update", "last.Update"}));
+    EXPECT_EQ(object.GetComponents().size(), 1u);
+    EXPECT_EQ(object.GetComponent<Remover>(), nullptr);
+    EXPECT_THROW(object.RemoveComponent(object.GetTransform()), std::invalid_argument);
+}
+
+TEST_F(SceneObjectTest, ComponentLookupsWalkTheHierarchyDepthFirst) {
+    auto& root = scene.CreateObject("root");
+    auto& a = root.CreateChild("a");
+    auto& a1 = a.CreateChild("a1");
+    auto& b = root.CreateChild("b");
+    auto& onA1 = a1.AddComponent<Marker>();
+    auto& onB = b.AddComponent<Marker>();
+    auto& onRoot = root.AddComponent<Marker>();
+    root.AddComponent<Marker>();
+
+    EXPECT_EQ(root.GetComponent<Marker>(), &onRoot);
+    EXPECT_EQ(root.GetComponents<Marker>().size(), 2u);
+    EXPECT_EQ(a.GetComponentInChildren<Marker>(), &onA1);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(),
+              (std::vector<Marker*>{&onRoot, root.GetComponents<Marker>()[1], &onA1, &onB}));
+    EXPECT_EQ(a1.GetComponentInParent<Marker>(), &onA1);
+    EXPECT_EQ(a.GetComponentInParent<Marker>(), &onRoot);
+
+    a.SetActive(false);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>().size(), 3u);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 4u);
+    EXPECT_EQ(a.GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(a.GetComponentInChildren<Marker>(true), &onA1);
+    EXPECT_EQ(root.GetComponent<engine::scene::Transform>(), &root.GetTransform());
+}
+
+TEST_F(SceneObjectTest, LayersOutsideTheRangeAreRefused) {
+    auto& object = scene.CreateObject("o");
+    for (const int layer : {-1, 32}) EXPECT_THROW(object.SetLayer(layer), std::invalid_argument) << layer;
+    object.SetLayer(31);
+    EXPECT_EQ(object.GetLayer(), 31);
+}
+
+TEST_F(SceneObjectTest, AChildFollowsItsParentIntoAnotherScene) {
+    Scene other("Other");
+    other.Awake();
+    auto& parent = other.CreateObject("parent");
+    auto& moved = scene.CreateObject("moved");
+    moved.CreateChild("below").AddComponent<Recorder>(log, "below");
+    moved.SetParent(&parent);
+    EXPECT_EQ(&moved.GetScene(), &other);
+    EXPECT_EQ(&moved.GetChildren()[0]->GetScene(), &other);
+    EXPECT_EQ(scene.FindObject("below"), nullptr);
+    EXPECT_NE(other.FindObject("below"), nullptr);
+    // The other scene is awake, so the moved objects wake with it.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"below.Awake", "below.OnEnable"}));
+    other.Update();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"below.Start", "below.Update"}));
+    scene.Update();
+    EXPECT_TRUE(Take().empty());
+}
+
+} // namespace

@@ -6,7 +6,19 @@
 #include "Infrastructure/CameraProvider.h"
 #include "Infrastructure/SystemFactory.h"
 
+#include "Common/Ecs/Common/CommonFeature.h"
+#include "Common/Ecs/Destroy/DestroyFeature.h"
+#include "Common/Ecs/DrawGizmos/OnDrawGizmosSystem.h"
+#include "Common/Ecs/Effects/EffectFeature.h"
+#include "Common/Ecs/Features/ProxyFeature.h"
+#include "Common/Ecs/Shared/RegisterMapObjectsSystem.h"
+
 #include "engine/ecs/DelHereSystem.h"
+#include "engine/scene/GizmoDrawer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateRegistry.h"
+
+#include <memory>
 
 namespace Infrastructure {
 
@@ -24,6 +36,10 @@ void CoreGameInstaller::BindScenePlumbing(engine::di::Container& container) {
     container.Bind<Common::StateMachines::StateFactory>();
     container.BindInterfaceTo<ISystemFactory, SystemFactory>();
     container.Bind<CameraProvider>();
+    // Templates the scene's factories and effects instantiate, and the sink of its debug shapes.
+    container.BindInstance(std::make_unique<engine::scene::TemplateRegistry>(
+        &container.Resolve<engine::scene::SceneManager>()));
+    container.Bind<engine::scene::GizmoDrawer>();
 }
 
 std::shared_ptr<SharedData> CoreGameInstaller::CreateSharedData(std::unique_ptr<engine::ecs::World> world) {
@@ -31,9 +47,21 @@ std::shared_ptr<SharedData> CoreGameInstaller::CreateSharedData(std::unique_ptr<
 }
 
 void CoreGameInstaller::SetupSystems(engine::di::Container& container) {
-    [[maybe_unused]] auto& factory = container.Resolve<ISystemFactory>();
+    using Common::Ecs::Features::ProxyFeature;
+    auto& factory = container.Resolve<ISystemFactory>();
     auto& world = *_sharedData->World;
-    _updateSystems->Add(std::make_shared<engine::ecs::DelHereSystem<Common::Ecs::NewTag>>(world));
+    auto& update = *_updateSystems;
+    update.Add(std::make_shared<engine::ecs::DelHereSystem<Common::Ecs::NewTag>>(world));
+    // [UIInitSystem<CoreGame> arrives with the window shell]
+    update.Add(factory.Create<RegisterMapObjectsSystem>());
+    ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Common::CommonFeature>());
+    // [input, the run's state machine, the auto battle, the board and the run's destroy step go here]
+    ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Destroy::DestroyFeature>());
+    // [the run's interface feature goes here]
+    ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Effects::EffectFeature>());
+    // [parallax, screen shake and the contact clean-up steps go here]
+    _onDrawGizmosSystems->Add(
+        std::make_shared<Common::Ecs::DrawGizmos::OnDrawGizmosSystem>(container.Resolve<engine::scene::GizmoDrawer>()));
     InjectGroups();
 }
 

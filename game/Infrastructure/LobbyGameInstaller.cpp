@@ -5,7 +5,18 @@
 #include "Infrastructure/CameraProvider.h"
 #include "Infrastructure/SystemFactory.h"
 
+#include "Common/Ecs/Common/CommonFeature.h"
+#include "Common/Ecs/Destroy/DestroyFeature.h"
+#include "Common/Ecs/DrawGizmos/OnDrawGizmosSystem.h"
+#include "Common/Ecs/Features/ProxyFeature.h"
+#include "Common/Ecs/Shared/RegisterMapObjectsSystem.h"
+
 #include "engine/ecs/DelHereSystem.h"
+#include "engine/scene/GizmoDrawer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateRegistry.h"
+
+#include <memory>
 
 namespace Infrastructure {
 
@@ -22,6 +33,10 @@ void LobbyGameInstaller::BindScenePlumbing(engine::di::Container& container) {
     container.Bind<SharedDataProvider>();
     container.BindInterfaceTo<ISystemFactory, SystemFactory>();
     container.Bind<CameraProvider>();
+    // Templates the scene's factories and effects instantiate, and the sink of its debug shapes.
+    container.BindInstance(std::make_unique<engine::scene::TemplateRegistry>(
+        &container.Resolve<engine::scene::SceneManager>()));
+    container.Bind<engine::scene::GizmoDrawer>();
 }
 
 std::shared_ptr<SharedData> LobbyGameInstaller::CreateSharedData(std::unique_ptr<engine::ecs::World> world) {
@@ -29,9 +44,17 @@ std::shared_ptr<SharedData> LobbyGameInstaller::CreateSharedData(std::unique_ptr
 }
 
 void LobbyGameInstaller::SetupSystems(engine::di::Container& container) {
-    [[maybe_unused]] auto& factory = container.Resolve<ISystemFactory>();
+    using Common::Ecs::Features::ProxyFeature;
+    auto& factory = container.Resolve<ISystemFactory>();
     auto& world = *_sharedData->World;
-    _updateSystems->Add(std::make_shared<engine::ecs::DelHereSystem<Common::Ecs::NewTag>>(world));
+    auto& update = *_updateSystems;
+    update.Add(std::make_shared<engine::ecs::DelHereSystem<Common::Ecs::NewTag>>(world));
+    // [UIInitSystem<UILobby> arrives with the window shell]
+    update.Add(factory.Create<RegisterMapObjectsSystem>());
+    ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Common::CommonFeature>());
+    ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Destroy::DestroyFeature>());
+    // [the lobby's interface feature and parallax go here]
+    _onDrawGizmosSystems->Add(factory.Create<Common::Ecs::DrawGizmos::OnDrawGizmosSystem>());
     InjectGroups();
 }
 

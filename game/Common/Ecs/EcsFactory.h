@@ -1,4 +1,5 @@
 #pragma once
+#include "Common/Ecs/AEcsComponent.h"
 #include "Common/Ecs/PackedEntity.h"
 
 #include "engine/core/Random.h"
@@ -9,9 +10,15 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
+
+namespace engine::scene {
+class SceneObject;
+class TemplateRegistry;
+} // namespace engine::scene
 
 namespace Common::Ecs {
 
@@ -85,6 +92,28 @@ struct EcsFactory {
         if (Has<T>(packed)) Del<T>(packed.Id, *packed.World.Get());
     }
 
+    // Forms on an entity-aware component: its bound entity and world, no liveness test. The
+    // component must be bound and its world alive.
+    template <class T>
+    [[nodiscard]] static bool Has(const AEcsComponent& component) {
+        return Has<T>(component.EcsEntity(), BoundWorld(component));
+    }
+
+    template <class T>
+    static T& GetOrCreate(const AEcsComponent& component) {
+        return GetOrCreate<T>(component.EcsEntity(), BoundWorld(component));
+    }
+
+    // Binds the object and its entity-aware components (not those of its sub-objects) to the
+    // given entity, or to a new one; adds an EntityEcsComponent when it has none and records the
+    // object and its transform on the entity. Register an object once only.
+    static engine::scene::SceneObject& RegisterInEcs(engine::scene::SceneObject& object, World& world,
+                                                     std::optional<Entity> entity = std::nullopt);
+    // Instantiates the named template in the active scene and registers the copy with a new
+    // entity. An unknown name throws std::invalid_argument.
+    static engine::scene::SceneObject& CreateObject(engine::scene::TemplateRegistry& templates,
+                                                    std::string_view templateName, World& world);
+
     // Filter queries.
     [[nodiscard]] static bool HasAny(const Filter& filter) { return filter.GetEntitiesCount() > 0; }
 
@@ -155,6 +184,15 @@ struct EcsFactory {
     [[nodiscard]] static PackedEntityPtr GetPackedEntity(const PackedEntityWithWorld& packed) {
         if (!IsValid(packed)) return nullptr;
         return GetPackedEntity(packed.Id, *packed.World.Get());
+    }
+
+    // Throws std::logic_error for an unbound component or a world that is gone.
+    static World& BoundWorld(const AEcsComponent& component) {
+        World* world = component.World();
+        if (!component.IsEcsInited() || world == nullptr) {
+            throw std::logic_error("The entity-aware component is not bound to a live world");
+        }
+        return *world;
     }
 
     // Appends the systems in list order; the group name is only for readers of the code.

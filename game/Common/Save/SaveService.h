@@ -10,8 +10,8 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <string>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 

@@ -1,19 +1,107 @@
 #include "Common/Utils/Helper.h"
 
 #include "Common/Formats/CompositeFormat.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <limits>
+#include <stdexcept>
 #include <system_error>
 
 namespace Common::Utils {
+
+// ---- Scene objects, transforms and listeners ----
+
+void Helper::SafeSetActive(engine::scene::SceneObject* view, bool isActive) {
+    if (view != nullptr && view->IsActiveSelf() != isActive) view->SetActive(isActive);
+}
+
+void Helper::SafeSetActive(const std::vector<engine::scene::SceneObject*>& views, bool isActive) {
+    for (auto* view : views) SafeSetActive(view, isActive);
+}
+
+engine::scene::Transform& Helper::Clear(engine::scene::Transform& transform, int remainItem) {
+    while (transform.GetChildCount() > std::max(remainItem, 0)) {
+        auto& child = transform.GetChild(transform.GetChildCount() - 1);
+        child.SetParent(nullptr);
+        child.GetObject().Destroy();
+    }
+    return transform;
+}
+
+void Helper::Reverse(engine::scene::Transform& transform) {
+    const int count = transform.GetChildCount();
+    for (int i = 0; i < count - 1; ++i) transform.GetChild(0).SetSiblingIndex(count - 1 - i);
+}
+
+void Helper::ResetAllTriggers(engine::animation::Animator& animator) {
+    for (const auto& parameter : animator.GetParameters()) {
+        if (parameter.Type == engine::animation::AnimatorParameterType::Trigger) animator.ResetTrigger(parameter.Name);
+    }
+}
+
+bool Helper::IsParent(const engine::scene::SceneObject& possibleParent, const engine::scene::SceneObject& go) {
+    return &go == &possibleParent || go.IsDescendantOf(possibleParent);
+}
+
+namespace {
+
+template <class Matches>
+engine::scene::Transform* FindBreadthFirst(engine::scene::Transform& root, Matches matches) {
+    std::deque<engine::scene::Transform*> queue{&root};
+    while (!queue.empty()) {
+        engine::scene::Transform* current = queue.front();
+        queue.pop_front();
+        if (matches(current->GetObject())) return current;
+        for (int i = 0; i < current->GetChildCount(); ++i) queue.push_back(&current->GetChild(i));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+engine::scene::Transform* Helper::FindRecursive(engine::scene::Transform& root, std::string_view name) {
+    return FindBreadthFirst(root, [name](const engine::scene::SceneObject& o) { return o.GetName() == name; });
+}
+
+engine::scene::Transform* Helper::FindRecursiveByTag(engine::scene::Transform& root, std::string_view tag) {
+    return FindBreadthFirst(root, [tag](const engine::scene::SceneObject& o) { return o.CompareTag(tag); });
+}
+
+std::string Helper::GetPathInScene(const engine::scene::SceneObject& obj) {
+    std::string path;
+    for (const engine::scene::SceneObject* o = &obj; o != nullptr; o = o->GetParent()) path.insert(0, "/" + o->GetName());
+    return path;
+}
+
+engine::scene::SceneObject& Helper::GetGameObjectByPathIsScene(engine::scene::SceneManager& scenes, std::string_view s,
+                                                               std::string_view tag) {
+    std::vector<engine::scene::SceneObject*> candidates;
+    if (tag.empty()) {
+        for (const auto& scene : scenes.GetLoadedScenes()) {
+            const auto all = scene->GetAllObjects();
+            candidates.insert(candidates.end(), all.begin(), all.end());
+        }
+    } else {
+        candidates = scenes.FindObjectsWithTag(tag);
+    }
+    for (auto* candidate : candidates) {
+        if (candidate != nullptr && GetPathInScene(*candidate) == s) return *candidate;
+    }
+    throw std::invalid_argument("No scene object at path " + std::string(s));
+}
 
 // ---- Timed routines ----
 
@@ -38,6 +126,14 @@ engine::core::Routine Helper::UnscaledTimeCoroutine(float time, std::function<vo
 }
 
 // ---- Geometry, screen and layers ----
+
+bool Helper::InScreen(const engine::scene::SceneObject& go, const engine::scene::Camera& c) {
+    const glm::vec3 position = go.GetTransform().GetPosition();
+    for (const auto& plane : c.GetFrustumPlanes()) {
+        if (plane.GetDistanceToPoint(position) < 0) return false;
+    }
+    return true;
+}
 
 Rect Helper::Inflate(const Rect& r, float dx, float dy) {
     return {r.X + dx, r.Y + dy, r.Width - 2 * dx, r.Height - 2 * dy};

@@ -2,6 +2,9 @@
 #include "Common/Utils/Rect.h"
 #include "Common/Utils/TakeWhereSequence.h"
 #include "engine/core/Routine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -20,6 +23,14 @@
 #include <type_traits>
 #include <vector>
 
+namespace engine::animation {
+class Animator;
+}
+namespace engine::scene {
+class Camera;
+class SceneManager;
+} // namespace engine::scene
+
 namespace Common::Utils {
 
 namespace Detail {
@@ -34,7 +45,64 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 // Small routines the whole game shares, by group.
 struct Helper {
     // ---- Scene objects, transforms and listeners ----
-    // (arrive with the scene objects)
+
+    // Sets the object's own active flag when the object is there and the flag differs.
+    static void SafeSetActive(engine::scene::SceneObject* view, bool isActive);
+    // The single form for each element in order (null elements are skipped).
+    static void SafeSetActive(const std::vector<engine::scene::SceneObject*>& views, bool isActive);
+    // Detaches and destroys the last children until remainItem are left; the child count drops
+    // at once, though the objects go at the end of the frame.
+    static engine::scene::Transform& Clear(engine::scene::Transform& transform, int remainItem = 0);
+    // Reverses the order of the children.
+    static void Reverse(engine::scene::Transform& transform);
+    // Resets every trigger parameter; other parameters stay.
+    static void ResetAllTriggers(engine::animation::Animator& animator);
+    // True when go is possibleParent or lies below it.
+    [[nodiscard]] static bool IsParent(const engine::scene::SceneObject& possibleParent,
+                                       const engine::scene::SceneObject& go);
+    // Breadth-first from root (root first, children in sibling order): the first object so named.
+    [[nodiscard]] static engine::scene::Transform* FindRecursive(engine::scene::Transform& root, std::string_view name);
+    // The same search by tag.
+    [[nodiscard]] static engine::scene::Transform* FindRecursiveByTag(engine::scene::Transform& root,
+                                                                      std::string_view tag);
+    // "/Canvas/Panel/Button": the names from the scene root down to obj.
+    [[nodiscard]] static std::string GetPathInScene(const engine::scene::SceneObject& obj);
+    // The first object whose path is s among those with the tag, or with tag "" among every object
+    // of the loaded scenes, inactive ones included. Throws std::invalid_argument when none is.
+    [[nodiscard]] static engine::scene::SceneObject& GetGameObjectByPathIsScene(engine::scene::SceneManager& scenes,
+                                                                                std::string_view s,
+                                                                                std::string_view tag);
+
+    // The first T on go or on its nearest ancestor that has one (inactive ones too); null when none.
+    template <class T>
+    [[nodiscard]] static T* GetComponentInParentRecursive(const engine::scene::SceneObject& go) {
+        return go.GetComponentInParent<T>(true);
+    }
+    // The same walk for an interface T, taking the first component (in component order) that is one.
+    template <class T>
+    [[nodiscard]] static T* GetInterfaceInParentRecursive(const engine::scene::SceneObject& go) {
+        for (const engine::scene::SceneObject* o = &go; o != nullptr; o = o->GetParent()) {
+            for (const auto& component : o->GetComponents()) {
+                if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            }
+        }
+        return nullptr;
+    }
+    // The components of inObj that are a T.
+    template <class T>
+    [[nodiscard]] static std::vector<T*> GetInterfaces(const engine::scene::SceneObject& inObj) {
+        return inObj.GetComponents<T>();
+    }
+    // Those of inObj and every descendant, depth first; inactive descendants only when bHidden.
+    template <class T>
+    [[nodiscard]] static std::vector<T*> GetInterfacesInChildren(const engine::scene::SceneObject& inObj,
+                                                                 bool bHidden) {
+        return inObj.GetComponentsInChildren<T>(bHidden);
+    }
+    // Every component of the loaded scenes that is a T, active or not, as a new list.
+    template <class T>
+    [[nodiscard]] static std::vector<T*> FindOfType(const engine::scene::SceneManager& scenes);
+
 
     // ---- Timed routines ----
 
@@ -45,6 +113,9 @@ struct Helper {
     static engine::core::Routine UnscaledTimeCoroutine(float time, std::function<void(float)> func);
 
     // ---- Geometry, screen and layers ----
+
+    // True when go's world position lies inside the camera's view volume (its faces included).
+    [[nodiscard]] static bool InScreen(const engine::scene::SceneObject& go, const engine::scene::Camera& c);
 
     // Positive dx and dy move every edge inward.
     [[nodiscard]] static Rect Inflate(const Rect& r, float dx, float dy);
@@ -155,5 +226,10 @@ struct Helper {
                                                     std::move(predicate), static_cast<size_t>(std::max(n, 1)));
     }
 };
+
+template <class T>
+std::vector<T*> Helper::FindOfType(const engine::scene::SceneManager& scenes) {
+    return scenes.FindComponents<T>(true);
+}
 
 } // namespace Common::Utils

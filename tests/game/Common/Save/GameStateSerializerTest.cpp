@@ -139,6 +139,7 @@ TEST(GameStateSerializer, BadTextThrowsDataErrorNamingTheKey) {
         {"", "invalid JSON"},
         {R"({"GeneralState":)", "invalid JSON"},
         {"[1,2]", "expected an object"},
+        {R"({"StatisticState":{"TotalTimeInGameInSeconds":1e999}})", "invalid JSON"},
         {R"({"GeneralState":{"CurrentSaveVersion":"1"}})", "GeneralState.CurrentSaveVersion"},
         {R"({"GeneralState":{"CurrentSaveVersion":4294967296}})", "in range"},
         {R"({"GeneralState":{"LastSaveDay":1.5}})", "expected an integer"},

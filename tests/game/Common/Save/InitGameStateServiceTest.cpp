@@ -2,7 +2,13 @@
 
 #include "game/Common/Save/SaveTestApp.h"
 
+#include "Common/Times/DayChangeService.h"
+#include "Inventories/InventoryService.h"
+#include "Lobbies/Chests/ChestDayChangeService.h"
+#include "Lobbies/Energies/EnergyDayChangeService.h"
+
 #include "engine/core/Log.h"
+#include "engine/di/Container.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -150,6 +156,39 @@ TEST(InitGameStateService, WriteStoresFlushesAndLogsTheRecordType) {
     app.MakeServices();
     app.Init->Initialize();
     EXPECT_EQ(app.Provider->State().UserWidgetState.UserID, 42);
+}
+
+TEST(InitGameStateService, BoundInTheProjectOrderTheRecordExistsBeforeTheServicesThatReadIt) {
+    SaveTestApp app;
+    app.DropServices();
+    app.Preferences().SetString(SaveService::GameStateSaveKey,
+                                R"({"GeneralState":{"LastSaveDay":0},"ChestStates":{"States":{"c":{"RvOpenCountPerDay":2}}}})");
+    engine::di::Container container;
+    container.BindInstance(*app.App);
+    container.BindInstance(app.App->Preferences());
+    container.BindInstance(app.App->Scenes());
+    container.BindInstance(app.App->GetResources());
+    // The project's places 1-4, the asset provider, then 28-31.
+    container.Bind<Common::Save::GameStateProvider>();
+    container.BindInterfacesAndSelf<InitGameStateService>();
+    container.Bind<SaveService>();
+    container.Bind<Common::Save::SaveUpdaterService>();
+    container.Bind<Infrastructure::AssetProvider>();
+    container.BindInterfacesAndSelf<Common::Times::DayChangeService>();
+    container.BindInterfacesAndSelf<Lobbies::Chests::ChestDayChangeService>();
+    container.BindInterfacesAndSelf<Lobbies::Energies::EnergyDayChangeService>();
+    container.BindInterfacesAndSelf<Inventories::InventoryService>();
+    container.Start();
+    const auto& state = container.Resolve<Common::Save::GameStateProvider>().State();
+    EXPECT_EQ(container.Resolve<Inventories::InventoryService>().GetItemCount("coin"), 5);
+    container.Tick();
+    // The stored day is long past: the first tick gave the chests their daily opens back.
+    EXPECT_EQ(state.ChestStates.FindState("c")->RvOpenCountPerDay, 0);
+    ASSERT_NE(container.Resolve<InitGameStateService>().AutoSave(), nullptr);
+    container.Dispose();
+    RecordingLog log;
+    app.App->SendNotice(engine::app::AppNotice::Paused);
+    EXPECT_FALSE(log.Contains(LogLevel::Message, "Save Common::Save::GameState"));
 }
 
 } // namespace

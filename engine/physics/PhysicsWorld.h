@@ -1,0 +1,96 @@
+#pragma once
+#include "engine/di/Deps.h"
+#include "engine/di/IFixedTickable.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Ray.h"
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <tuple>
+#include <vector>
+
+namespace engine::scene {
+class SceneManager;
+}
+
+namespace engine::physics {
+
+class Collider;
+class IPhysicsListener;
+
+// The physics of the process over the colliders and bodies of the loaded scenes (persistent scene
+// included); there is no registration, every step and query finds them anew.
+//
+// A step first moves the dynamic bodies by their velocity, then finds the pairs of colliders that
+// overlap and compares them with the last step's: a pair that began overlapping is told Enter, one
+// that still overlaps Stay, one that stopped (moved apart, disabled, deactivated, destroyed, layers
+// set to ignore) Exit, each side in turn, pairs in the order of their collider ids. An Exit is told
+// only while both colliders exist (one whose object is being destroyed this frame still does).
+// Which pairs count:
+//  - never two colliders of one body, two fixed colliders, ignored layers or ignored pairs;
+//  - a trigger contact when either is a trigger and at least one has a rigid body;
+//  - a collision when neither is a trigger and at least one body is dynamic.
+// Bound in the project container with its interfaces, it steps on every fixed tick, before the
+// scene components' FixedUpdate of that step.
+class PhysicsWorld final : public di::IFixedTickable {
+public:
+    using Deps = di::Deps<scene::SceneManager>;
+
+    // The new world becomes the current one.
+    explicit PhysicsWorld(scene::SceneManager& scenes);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world made last, while it lives; null when there is none.
+    [[nodiscard]] static PhysicsWorld* Current();
+
+    // One step of game time (see the class comment); callbacks run inside it.
+    void Simulate(float step);
+    // Simulate(Time::FixedDeltaTime()).
+    void FixedTick() override;
+
+    // The nearest hits on colliders of the masked layers, nearest first (equal distances in the
+    // order the colliders are found), as many as the buffer holds; returns how many were written.
+    int RaycastNonAlloc(const scene::Ray& ray, std::span<RaycastHit> hits, float maxDistance = Physics::Infinity,
+                        int layerMask = Physics::DefaultRaycastLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+    // Every hit, nearest first.
+    [[nodiscard]] std::vector<RaycastHit> RaycastAll(const scene::Ray& ray, float maxDistance = Physics::Infinity,
+                                                     int layerMask = Physics::DefaultRaycastLayers,
+                                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+
+    // Pairs in contact after the last step.
+    [[nodiscard]] int ContactCount() const { return static_cast<int>(_contacts.size()); }
+
+private:
+    // Lower id, higher id, trigger or not.
+    using PairKey = std::tuple<std::uint64_t, std::uint64_t, bool>;
+    struct Contact {
+        scene::Handle<Collider> First;
+        scene::Handle<Collider> Second;
+        // Normal from First toward Second.
+        glm::vec3 Point{0.0F};
+        glm::vec3 Normal{0.0F, 1.0F, 0.0F};
+        float Separation = 0;
+    };
+    enum class Stage { Enter, Stay, Exit };
+    struct Event {
+        Stage When;
+        bool Trigger;
+        Contact Pair;
+    };
+
+    void MoveBodies(float step);
+    [[nodiscard]] std::map<PairKey, Contact> FindContacts() const;
+    void Tell(const Event& event) const;
+    void TellSide(const Event& event, Collider& self, Collider& other, bool selfIsFirst) const;
+
+    scene::SceneManager& _scenes;
+    std::map<PairKey, Contact> _contacts;
+};
+
+} // namespace engine::physics

@@ -1,0 +1,330 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/IPhysicsListener.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine::physics;
+using engine::scene::SceneObject;
+
+// Writes "object: Stage other" for each callback it gets.
+struct Recorder : engine::scene::Component, IPhysicsListener {
+    std::vector<std::string>* Log = nullptr;
+    std::vector<Collision>* Collisions = nullptr;
+
+    void Write(const char* stage, const Collider& other) const {
+        Log->push_back(GetObject().GetName() + ": " + stage + " " + other.GetObject().GetName());
+    }
+    void Keep(const char* stage, const Collision& c) {
+        Write(stage, *c.Collider.Get());
+        if (Collisions != nullptr) Collisions->push_back(c);
+    }
+    void OnTriggerEnter(Collider& other) override { Write("TriggerEnter", other); }
+    void OnTriggerStay(Collider& other) override { Write("TriggerStay", other); }
+    void OnTriggerExit(Collider& other) override { Write("TriggerExit", other); }
+    void OnCollisionEnter(const Collision& c) override { Keep("CollisionEnter", c); }
+    void OnCollisionStay(const Collision& c) override { Keep("CollisionStay", c); }
+    void OnCollisionExit(const Collision& c) override { Keep("CollisionExit", c); }
+};
+
+struct PhysicsWorldTest : testing::Test {
+    engine::scene::SceneManager scenes;
+    engine::scene::Scene& scene = scenes.CreateScene("Test");
+    PhysicsWorld world{scenes};
+    std::vector<std::string> log;
+
+    void TearDown() override { Physics::Reset(); }
+
+    SceneObject& Object(const char* name, glm::vec3 position, int layer = 0) {
+        SceneObject& object = scene.CreateObject(name);
+        object.GetTransform().SetPosition(position);
+        object.SetLayer(layer);
+        return object;
+    }
+    BoxCollider& AddBox(SceneObject& object, glm::vec3 size = glm::vec3(1.0F), bool trigger = false) {
+        auto& box = object.AddComponent<BoxCollider>();
+        box.SetSize(size);
+        box.SetTrigger(trigger);
+        return box;
+    }
+    SphereCollider& AddSphere(SceneObject& object, float radius, bool trigger = false) {
+        auto& sphere = object.AddComponent<SphereCollider>();
+        sphere.SetRadius(radius);
+        sphere.SetTrigger(trigger);
+        return sphere;
+    }
+    Rigidbody& AddBody(SceneObject& object, bool kinematic, glm::vec3 velocity = glm::vec3(0.0F)) {
+        auto& body = object.AddComponent<Rigidbody>();
+        body.SetKinematic(kinematic);
+        body.SetVelocity(velocity);
+        return body;
+    }
+    Recorder& Listen(SceneObject& object) {
+        auto& recorder = object.AddComponent<Recorder>();
+        recorder.Log = &log;
+        return recorder;
+    }
+    std::vector<std::string> Step(float step = 0.1F) {
+        log.clear();
+        world.Simulate(step);
+        return log;
+    }
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(PhysicsWorldTest, TouchRayThroughAPerspectiveCameraHitsTheNearestOnTheMaskedLayers) {
+    auto& camera = Object("camera", {0, 0, -10}).AddComponent<engine::scene::Camera>();
+    AddSphere(Object("near-sphere", {0, 0, -3}, 9), 0.5F);
+    AddBox(Object("trigger", {0, 0, -5}), glm::vec3(1.0F), true);
+    AddBox(Object("middle", {0, 0, 0}, 8));
+    AddBox(Object("far", {0, 0, 3}));
+    AddBox(Object("ignored", {0, 0, 6}, Physics::IgnoreRaycastLayer));
+    AddBox(Object("disabled", {0, 0, 1})).SetEnabled(false);
+    Object("inactive", {0, 0, 2}).SetActive(false);
+    AddBox(*scene.FindObject("inactive"));
+    AddBox(Object("aside", {2, 1, 0}));
+
+    struct Case {
+        const char* Name;
+        glm::vec3 WorldPoint; // the touch is where this point shows on screen
+        int Mask;
+        QueryTriggerInteraction Triggers;
+        size_t Buffer;
+        float Length;
+        Lines Hit;
+    };
+    const int noSphere = Physics::DefaultRaycastLayers & ~(1 << 9);
+    const std::vector<Case> cases{
+        {"every layer but ignore-raycast, triggers too", {0, 0, 0}, Physics::DefaultRaycastLayers,
+         QueryTriggerInteraction::UseGlobal, 8, 100, {"trigger", "near-sphere", "middle", "far"}},
+        {"triggers skipped", {0, 0, 0}, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, 8, 100,
+         {"near-sphere", "middle", "far"}},
+        {"the sphere's layer masked out", {0, 0, 0}, noSphere, QueryTriggerInteraction::Ignore, 8, 100, {"middle", "far"}},
+        {"one slot keeps the nearest", {0, 0, 0}, noSphere, QueryTriggerInteraction::Ignore, 1, 100, {"middle"}},
+        {"all layers reach ignore-raycast", {0, 0, 0}, Physics::AllLayers, QueryTriggerInteraction::Ignore, 8, 100,
+         {"near-sphere", "middle", "far", "ignored"}},
+        {"the length stops it", {0, 0, 0}, Physics::AllLayers, QueryTriggerInteraction::Ignore, 8, 9.6F,
+         {"near-sphere", "middle"}},
+        {"off centre", {2, 1, 0}, Physics::AllLayers, QueryTriggerInteraction::Ignore, 8, 100, {"aside"}},
+        {"nothing there", {-3, -3, 0}, Physics::AllLayers, QueryTriggerInteraction::Collide, 8, 100, {}},
+        {"no room", {0, 0, 0}, Physics::AllLayers, QueryTriggerInteraction::Collide, 0, 100, {}},
+    };
+    for (const Case& c : cases) {
+        const glm::vec3 screen = camera.WorldToScreenPoint(c.WorldPoint);
+        const auto ray = camera.ScreenPointToRay({screen.x, screen.y, 0});
+        std::vector<RaycastHit> buffer(c.Buffer);
+        const int count = world.RaycastNonAlloc(ray, buffer, c.Length, c.Mask, c.Triggers);
+        Lines hit;
+        float last = 0;
+        for (int i = 0; i < count; ++i) {
+            const RaycastHit& h = buffer[static_cast<size_t>(i)];
+            hit.push_back(h.Collider->GetObject().GetName());
+            EXPECT_GE(h.Distance, last) << c.Name;
+            EXPECT_NEAR(glm::distance(h.Point, ray.GetPoint(h.Distance)), 0.0F, 1e-4F) << c.Name;
+            last = h.Distance;
+        }
+        EXPECT_EQ(hit, c.Hit) << c.Name;
+    }
+
+    // The static query goes to the same world; a hit remembers its collider weakly.
+    RaycastHit nearest;
+    ASSERT_TRUE(Physics::Raycast(camera.ScreenPointToRay({360, 640, 0}), nearest, 100, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(nearest.Collider->GetObject().GetName(), "near-sphere");
+    EXPECT_NEAR(nearest.Distance, 6.5F, 1e-3F);
+    EXPECT_NEAR(nearest.Normal.z, -1.0F, 1e-3F);
+    scene.FindObject("near-sphere")->Destroy();
+    scene.EndFrame();
+    EXPECT_TRUE(nearest.Collider.IsDestroyed());
+}
+
+TEST_F(PhysicsWorldTest, ContactsEnterStayAndExitAcrossSteps) {
+    // A trigger ball crosses a fixed box: one unit a step, overlapping at x = 1, 2 and 3.
+    SceneObject& ball = Object("ball", {0, 0, 0});
+    AddSphere(ball, 0.5F, true);
+    AddBody(ball, false, {10, 0, 0});
+    Listen(ball);
+    SceneObject& wall = Object("wall", {2, 0, 0});
+    AddBox(wall, {2.2F, 1, 1});
+    Listen(wall);
+
+    const std::vector<Lines> expected{
+        {"ball: TriggerEnter wall", "wall: TriggerEnter ball"},
+        {"ball: TriggerStay wall", "wall: TriggerStay ball"},
+        {"ball: TriggerStay wall", "wall: TriggerStay ball"},
+        {"ball: TriggerExit wall", "wall: TriggerExit ball"},
+        {},
+    };
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(Step(), expected[i]) << "step " << i;
+        EXPECT_NEAR(ball.GetTransform().GetPosition().x, static_cast<float>(i + 1), 1e-4F);
+    }
+}
+
+TEST_F(PhysicsWorldTest, AContactEndsWithAnExitWhenItStopsCounting) {
+    struct Case {
+        const char* Name;
+        std::function<void(SceneObject& mover, SceneObject& target, Collider& moverCollider)> Change;
+        Lines Told;
+    };
+    const Lines bothExit{"mover: CollisionExit target", "target: CollisionExit mover"};
+    const std::vector<Case> cases{
+        {"collider disabled", [](SceneObject&, SceneObject&, Collider& c) { c.SetEnabled(false); }, bothExit},
+        {"moved apart", [](SceneObject& m, SceneObject&, Collider&) { m.GetTransform().SetPosition({5, 0, 0}); }, bothExit},
+        {"layers set to ignore each other", [](SceneObject& m, SceneObject&, Collider&) {
+             m.SetLayer(9);
+             Physics::IgnoreLayerCollision(9, 0);
+         }, bothExit},
+        {"pair ignored", [](SceneObject&, SceneObject& t, Collider& c) {
+             Physics::IgnoreCollision(c, *t.GetComponent<Collider>());
+         }, bothExit},
+        {"object being destroyed", [](SceneObject& m, SceneObject&, Collider&) { m.Destroy(); }, bothExit},
+        // The deactivated object's own listener is inactive too, so only the other side hears.
+        {"object deactivated", [](SceneObject& m, SceneObject&, Collider&) { m.SetActive(false); },
+         {"target: CollisionExit mover"}},
+        {"body made kinematic", [](SceneObject& m, SceneObject&, Collider&) {
+             m.GetComponent<Rigidbody>()->SetKinematic(true);
+         }, bothExit},
+        {"turned into a trigger", [](SceneObject&, SceneObject&, Collider& c) { c.SetTrigger(true); },
+         {"mover: CollisionExit target", "target: CollisionExit mover", "mover: TriggerEnter target",
+          "target: TriggerEnter mover"}},
+    };
+    for (const Case& c : cases) {
+        engine::scene::Scene& own = scenes.CreateScene(c.Name);
+        SceneObject& mover = own.CreateObject("mover");
+        auto& collider = mover.AddComponent<SphereCollider>();
+        mover.AddComponent<Rigidbody>();
+        Listen(mover);
+        SceneObject& target = own.CreateObject("target");
+        target.GetTransform().SetPosition({0.5F, 0, 0});
+        target.AddComponent<BoxCollider>();
+        Listen(target);
+
+        EXPECT_EQ(Step(), (Lines{"mover: CollisionEnter target", "target: CollisionEnter mover"})) << c.Name;
+        c.Change(mover, target, collider);
+        EXPECT_EQ(Step(), c.Told) << c.Name;
+        EXPECT_EQ(world.ContactCount(), c.Told.size() == 4 ? 1 : 0) << c.Name;
+        own.Unload();
+        Physics::Reset();
+        Step();
+    }
+}
+
+TEST_F(PhysicsWorldTest, OnlyPairsWithABodyThatCanReportCount) {
+    enum class Body { None, Kinematic, Dynamic };
+    struct Case {
+        Body A;
+        bool TriggerA;
+        Body B;
+        bool TriggerB;
+        const char* Told; // what A hears, or "" for nothing
+    };
+    const std::vector<Case> cases{
+        {Body::None, false, Body::None, false, ""},
+        {Body::None, true, Body::None, false, ""},
+        {Body::Kinematic, false, Body::None, false, ""},
+        {Body::Kinematic, false, Body::Kinematic, false, ""},
+        {Body::Dynamic, false, Body::None, false, "a: CollisionEnter b"},
+        {Body::Kinematic, false, Body::Dynamic, false, "a: CollisionEnter b"},
+        {Body::Kinematic, true, Body::None, false, "a: TriggerEnter b"},
+        {Body::None, false, Body::Kinematic, true, "a: TriggerEnter b"},
+        {Body::Kinematic, true, Body::Kinematic, true, "a: TriggerEnter b"},
+    };
+    for (const Case& c : cases) {
+        engine::scene::Scene& own = scenes.CreateScene("pair");
+        auto make = [&](const char* name, Body body, bool trigger, glm::vec3 at) {
+            SceneObject& object = own.CreateObject(name);
+            object.GetTransform().SetPosition(at);
+            object.AddComponent<BoxCollider>().SetTrigger(trigger);
+            if (body != Body::None) object.AddComponent<Rigidbody>().SetKinematic(body == Body::Kinematic);
+            return &object;
+        };
+        Listen(*make("a", c.A, c.TriggerA, {0, 0, 0}));
+        make("b", c.B, c.TriggerB, {0.5F, 0.5F, 0});
+        const Lines told = Step();
+        EXPECT_EQ(told, std::string(c.Told).empty() ? Lines{} : Lines{c.Told})
+            << static_cast<int>(c.A) << c.TriggerA << static_cast<int>(c.B) << c.TriggerB;
+        own.Unload();
+        Step();
+    }
+}
+
+TEST_F(PhysicsWorldTest, ABodyHearsItsChildCollidersWhichNeverMeetEachOther) {
+    SceneObject& root = Object("unit", {0, 0, 0});
+    AddBody(root, false, {1, 0, 0});
+    std::vector<Collision> collisions;
+    Listen(root).Collisions = &collisions;
+    SceneObject& part = root.CreateChild("part");
+    part.GetTransform().SetLocalPosition({0.6F, 0, 0});
+    AddBox(part);
+    AddSphere(root.CreateChild("core"), 0.5F);
+    SceneObject& rock = Object("rock", {1.8F, 0, 0});
+    AddBox(rock);
+    AddBody(rock, true);
+
+    // After the step the part spans 0.2..1.2 and the rock 1.3..2.3 in x: the rock moves in.
+    EXPECT_EQ(Step(0.1F), Lines{});
+    rock.GetTransform().SetPosition({1.5F, 0, 0});
+    EXPECT_EQ(Step(0.0F), Lines{"unit: CollisionEnter rock"});
+    ASSERT_EQ(collisions.size(), 1U);
+    const Collision& hit = collisions[0];
+    EXPECT_EQ(hit.GetGameObject(), &rock);
+    EXPECT_EQ(hit.RelativeVelocity, glm::vec3(1, 0, 0));
+    ASSERT_EQ(hit.Contacts.size(), 1U);
+    EXPECT_EQ(hit.Contacts[0].ThisCollider->GetObject().GetName(), "part");
+    EXPECT_EQ(hit.Contacts[0].OtherCollider->GetObject().GetName(), "rock");
+    // Pointing from the rock back toward the unit, as deep as the overlap.
+    EXPECT_NEAR(hit.Contacts[0].Normal.x, -1.0F, 1e-4F);
+    EXPECT_NEAR(hit.Contacts[0].Separation, -0.2F, 1e-4F);
+}
+
+TEST_F(PhysicsWorldTest, DynamicBodiesMoveByVelocityOnEachStep) {
+    SceneObject& dynamic = Object("dynamic", {0, 0, 0});
+    AddBody(dynamic, false, {2, 0, 0});
+    SceneObject& kinematic = Object("kinematic", {0, 0, 0});
+    AddBody(kinematic, true, {2, 0, 0});
+    SceneObject& falling = Object("falling", {0, 10, 0});
+    AddBody(falling, false).SetUseGravity(true);
+    Physics::SetGravity({0, -10, 0});
+
+    world.Simulate(0.5F);
+    world.Simulate(0.5F);
+    EXPECT_EQ(dynamic.GetTransform().GetPosition(), glm::vec3(2, 0, 0));
+    EXPECT_EQ(kinematic.GetTransform().GetPosition(), glm::vec3(0, 0, 0));
+    EXPECT_EQ(falling.GetComponent<Rigidbody>()->GetVelocity(), glm::vec3(0, -10, 0));
+    EXPECT_EQ(falling.GetTransform().GetPosition(), glm::vec3(0, 2.5F, 0));
+
+    // The fixed tick steps by the fixed step of game time.
+    engine::core::Time::SetFixedDeltaTime(0.25F);
+    world.FixedTick();
+    EXPECT_EQ(dynamic.GetTransform().GetPosition(), glm::vec3(2.5F, 0, 0));
+    engine::core::Time::Reset();
+}
+
+TEST_F(PhysicsWorldTest, TheLatestWorldIsCurrentWhileItLives) {
+    EXPECT_EQ(PhysicsWorld::Current(), &world);
+    {
+        PhysicsWorld other(scenes);
+        EXPECT_EQ(PhysicsWorld::Current(), &other);
+    }
+    EXPECT_EQ(PhysicsWorld::Current(), nullptr);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "engine/app/HeadlessClock.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "engine/input/AppInput.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataError.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
 
     try {
         engine::app::Application application(options);
-        Scenes::RegisterGame(application);
+        const auto platform = Scenes::RegisterGame(application);
         if (!application.Scenes().HasScene(startScene)) {
             engine::core::Log::Error("Unknown scene: " + startScene);
             return 2;
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
         engine::core::Log::Message("Started in scene " + application.Scenes().GetActiveSceneName());
 
         engine::app::ScriptRunner runner(application, std::cout, 1.0f / 60.0f, &clock);
+        engine::input::RegisterInputCommands(runner, application, platform.Input);
         bool ok = true;
         if (!scriptFile.empty()) {
             std::ifstream file(scriptFile);

@@ -22,7 +22,12 @@ Application::Application(ApplicationOptions options)
     core::Time::Reset();
 }
 
-Application::~Application() { Quit(); }
+Application::~Application() {
+    Quit();
+    _scenes.reset();
+    // Facilities go last, newest first: scenes may have used them to the end.
+    while (!_facilities.empty()) _facilities.pop_back();
+}
 
 void Application::BindPlatform(di::Container& container) {
     container.BindInstance<Application>(*this);
@@ -31,6 +36,7 @@ void Application::BindPlatform(di::Container& container) {
     container.BindInstance<storage::PreferenceStore>(*_preferences);
     container.BindInstance<core::RoutineRunner>(*_routines);
     container.BindInstance<scene::SceneManager>(*_scenes);
+    for (auto& binding : _platformBindings) binding(container);
 }
 
 di::Container& Application::EnsureProjectContainer() {
@@ -91,6 +97,7 @@ void Application::RunFrame(float unscaledDelta) {
         core::Time::BeginFixedStep();
         ForEachContainer([](di::Container& c) { c.FixedTick(); });
         _scenes->FixedUpdateScenes();
+        for (auto& hook : _fixedStepEndHooks) hook();
         core::Time::EndFixedStep();
         _fixedAccumulator -= fixedStep;
         ++steps;

@@ -83,7 +83,20 @@ public:
     [[nodiscard]] bool HasFocus() const { return _focused; }
     [[nodiscard]] bool IsInBackground() const { return _background; }
 
+    // Keeps a platform facility (input, physics, audio...) alive until the application goes, after
+    // the scenes and the project; later layers add theirs without the application knowing them.
+    template <class T>
+    T& AddFacility(std::unique_ptr<T> facility) {
+        T& ref = *facility;
+        _facilities.push_back(std::shared_ptr<void>(std::move(facility)));
+        return ref;
+    }
+    // Runs on the project container before the project installer: binds facilities as instances.
+    void AddPlatformBinding(std::function<void(di::Container&)> binding) { _platformBindings.push_back(std::move(binding)); }
+
     void AddFrameStartHook(std::function<void()> hook) { _frameStartHooks.push_back(std::move(hook)); }
+    // After each fixed step's ticks and component fixed updates (the physics step).
+    void AddFixedStepEndHook(std::function<void()> hook) { _fixedStepEndHooks.push_back(std::move(hook)); }
     void AddFrameEndHook(std::function<void()> hook) { _frameEndHooks.push_back(std::move(hook)); }
 
     // Scene contexts register while their scene lives so the frame ticks their containers.
@@ -104,7 +117,10 @@ private:
     std::unique_ptr<di::Container> _project;
     ProjectInstallerFactory _projectInstallerFactory;
     std::vector<SceneContext*> _sceneContexts;
+    std::vector<std::shared_ptr<void>> _facilities;
+    std::vector<std::function<void(di::Container&)>> _platformBindings;
     std::vector<std::function<void()>> _frameStartHooks;
+    std::vector<std::function<void()>> _fixedStepEndHooks;
     std::vector<std::function<void()>> _frameEndHooks;
     std::vector<std::pair<int, std::function<void(AppNotice)>>> _noticeListeners;
     int _nextNoticeListenerId = 1;

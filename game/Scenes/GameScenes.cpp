@@ -33,9 +33,10 @@ void BuildPlayScene(Scene& scene, Application& application, const char* installe
 
 } // namespace
 
-void RegisterGame(Application& application) {
+Infrastructure::Platform RegisterGame(Application& application) {
     // Type names of polymorphic config records, before any config is read.
     Common::Formats::RegisterFormatTypes();
+    const auto platform = Infrastructure::AttachPlatform(application);
 
     application.SetProjectInstaller([&application](engine::scene::SceneObject& projectObject) -> engine::app::IInstaller& {
         return projectObject.AddComponent<Infrastructure::BootstrapInstaller>(application.Routines());
@@ -51,6 +52,7 @@ void RegisterGame(Application& application) {
         BuildPlayScene<Common::Ecs::Shared::LobbySceneData, Infrastructure::LobbyGameInstaller>(scene, application,
                                                                                                "LobbyGameInstaller");
     });
+    return platform;
 }
 
 } // namespace Scenes

@@ -104,4 +104,15 @@ TEST(Geometry, ClosestPointOnATurnedBoxStaysOnItsSurface) {
     ExpectNear(ClosestPointOnBox(box, {0.1F, 0.2F, 0.3F}), {0.1F, 0.2F, 0.3F}, "inside");
 }
 
+TEST(Geometry, BoundingSphereHoldsEveryCornerOfATurnedBox) {
+    const Box box = TurnedBox({1, 2, 3}, 30, {2, 0.5F, 1});
+    const Sphere bounds = BoundingSphere(box);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 signs{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+        const glm::vec3 point = box.Center + box.Axes * (signs * box.HalfExtents);
+        EXPECT_LE(glm::distance(point, bounds.Center), bounds.Radius + Tolerance) << corner;
+    }
+    EXPECT_EQ(BoundingSphere(Sphere{{1, 1, 1}, 2}).Radius, 2);
+}
+
 } // namespace

@@ -148,7 +148,8 @@ TEST_F(PhysicsWorldTest, TouchRayThroughAPerspectiveCameraHitsTheNearestOnTheMas
     ASSERT_TRUE(Physics::Raycast(camera.ScreenPointToRay({360, 640, 0}), nearest, 100, Physics::AllLayers,
                                  QueryTriggerInteraction::Ignore));
     EXPECT_EQ(nearest.Collider->GetObject().GetName(), "near-sphere");
-    EXPECT_NEAR(nearest.Distance, 6.5F, 1e-3F);
+    // Camera rays start on the near plane, 0.3 in front of the camera.
+    EXPECT_NEAR(nearest.Distance, 6.5F - 0.3F, 1e-3F);
     EXPECT_NEAR(nearest.Normal.z, -1.0F, 1e-3F);
     scene.FindObject("near-sphere")->Destroy();
     scene.EndFrame();

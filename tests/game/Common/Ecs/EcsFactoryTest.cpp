@@ -1,5 +1,12 @@
 #include "Common/Ecs/EcsFactory.h"
 
+#include "Common/Ecs/EntityEcsComponent.h"
+#include "Common/Ecs/ViewComponents.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateRegistry.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -132,6 +139,83 @@ TEST_F(EcsFactoryTest, FilterQueries) {
     scripted.PushInt(1);
     engine::core::ScopedRandomSource scope(scripted);
     EXPECT_EQ(EcsFactory::Random(filter), filter.GetRawEntities()[1]);
+}
+
+// ---- Scene objects as entities ----
+
+// Records what it saw of its own binding when InitEcs ran.
+class BindingProbe final : public Common::Ecs::AEcsComponent {
+public:
+    void InitEcs(World& world, Entity entity) override {
+        SawBound = IsEcsInited() && EcsEntity() == entity && World() == &world;
+        SawNoView = !EcsFactory::Has<Common::Ecs::GameObjectComponent>(entity, world);
+        EcsFactory::GetOrCreate<Health>(*this).Value += 1;
+    }
+    bool SawBound = false;
+    bool SawNoView = false;
+};
+
+struct RegisterInEcsTest : testing::Test {
+    World world;
+    engine::scene::Scene scene{"Test"};
+};
+
+TEST_F(RegisterInEcsTest, BindsEveryComponentBeforeRecordingTheObjectOnTheEntity) {
+    auto& object = scene.CreateObject("Unit");
+    auto& first = object.AddComponent<BindingProbe>();
+    auto& second = object.AddComponent<BindingProbe>();
+    EXPECT_EQ(&EcsFactory::RegisterInEcs(object, world), &object);
+
+    const Entity entity = first.EcsEntity();
+    EXPECT_EQ(world.GetEntitiesCount(), 1);
+    EXPECT_EQ(second.EcsEntity(), entity);
+    for (const auto* probe : {&first, &second}) {
+        EXPECT_TRUE(probe->SawBound);
+        EXPECT_TRUE(probe->SawNoView);
+    }
+    EXPECT_EQ(EcsFactory::Get<Health>(entity, world).Value, 2);
+    EXPECT_TRUE(EcsFactory::Has<Health>(first));
+    ASSERT_EQ(object.GetComponents<Common::Ecs::EntityEcsComponent>().size(), 1U);
+    EXPECT_EQ(object.GetComponent<Common::Ecs::EntityEcsComponent>()->EcsEntity(), entity);
+    EXPECT_EQ(EcsFactory::Get<Common::Ecs::GameObjectComponent>(entity, world).GameObject.Get(), &object);
+    EXPECT_EQ(EcsFactory::Get<Common::Ecs::TransformComponent>(entity, world).Transform.Get(), &object.GetTransform());
+}
+
+TEST_F(RegisterInEcsTest, AGivenEntityIsUsedAndAnExistingEntityComponentIsKept) {
+    auto& object = scene.CreateObject("Cell");
+    auto& existing = object.AddComponent<Common::Ecs::EntityEcsComponent>();
+    Entity given = 0;
+    EcsFactory::AddNew<Armor>(world, given);
+    EcsFactory::RegisterInEcs(object, world, given);
+    EXPECT_EQ(world.GetEntitiesCount(), 1);
+    EXPECT_EQ(existing.EcsEntity(), given);
+    EXPECT_EQ(object.GetComponents<Common::Ecs::EntityEcsComponent>().size(), 1U);
+    EXPECT_TRUE(EcsFactory::Has<Armor>(existing));
+}
+
+TEST_F(RegisterInEcsTest, ADestroyedObjectLeavesItsEntitysHandlesReportingMissing) {
+    auto& object = scene.CreateObject("Effect");
+    const Entity entity = EcsFactory::RegisterInEcs(object, world).GetComponent<Common::Ecs::EntityEcsComponent>()->EcsEntity();
+    object.Destroy();
+    scene.EndFrame();
+    EXPECT_TRUE(world.IsEntityAlive(entity));
+    EXPECT_EQ(EcsFactory::Get<Common::Ecs::GameObjectComponent>(entity, world).GameObject.Get(), nullptr);
+    EXPECT_EQ(EcsFactory::Get<Common::Ecs::TransformComponent>(entity, world).Transform.Get(), nullptr);
+}
+
+TEST_F(RegisterInEcsTest, CreateObjectRegistersAFreshCopyOfTheTemplate) {
+    engine::scene::SceneManager scenes;
+    scenes.SetActiveScene(scenes.CreateScene("Play"));
+    engine::scene::TemplateRegistry templates(&scenes);
+    auto& prototype = templates.CreatePrototype("Bolt");
+    prototype.AddComponent<Common::Ecs::EntityEcsComponent>();
+    auto& first = EcsFactory::CreateObject(templates, "Bolt", world);
+    auto& second = EcsFactory::CreateObject(templates, "Bolt", world);
+    const auto* a = first.GetComponent<Common::Ecs::EntityEcsComponent>();
+    const auto* b = second.GetComponent<Common::Ecs::EntityEcsComponent>();
+    EXPECT_NE(a->EcsEntity(), b->EcsEntity());
+    EXPECT_FALSE(prototype.GetComponent<Common::Ecs::EntityEcsComponent>()->IsEcsInited());
+    EXPECT_THROW(EcsFactory::CreateObject(templates, "Missing", world), std::invalid_argument);
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST(InitGameStateService, UnreadableRecordsAreKeptAsideAndNeverOverwritten) {
         EXPECT_EQ(reopened.GetString(InitGameStateService::UnreadableSaveKey), first);
     }
     app.Save->SaveGameState();
-    EXPECT_NO_THROW(nlohmann::json::parse(app.Preferences().GetString(SaveService::GameStateSaveKey)));
+    EXPECT_TRUE(nlohmann::json::parse(app.Preferences().GetString(SaveService::GameStateSaveKey)).is_object());
 
     // A later unreadable record goes beside the first; the same text again adds nothing.
     for (const char* text : {"[broken", "[broken"}) {

@@ -5,7 +5,7 @@
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/EntityEcsComponent.h"
 #include "Common/Ecs/ViewComponents.h"
-#include "EcsSceneHarness.h"
+#include "game/Common/Ecs/EcsSceneHarness.h"
 
 #include <gtest/gtest.h>
 

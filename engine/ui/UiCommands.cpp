@@ -1,0 +1,79 @@
+#include "engine/ui/UiCommands.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace engine::ui {
+namespace {
+
+void PrintElement(std::ostream& out, const scene::SceneObject& object) {
+    if (!object.IsActiveInHierarchy()) return;
+    out << "  " << GetUiPath(object);
+    if (const auto* button = object.GetComponent<Button>()) {
+        out << " [button" << (button->IsInteractable() ? "" : ", not interactable") << "]";
+    }
+    if (const auto* text = object.GetComponent<Text>(); text != nullptr && text->IsEnabled()) {
+        out << " \"" << text->GetPlainText() << "\"";
+    }
+    if (const auto* image = object.GetComponent<Image>(); image != nullptr && image->IsEnabled() && !image->SpriteName.empty()) {
+        out << " <" << image->SpriteName << ">";
+    }
+    out << '\n';
+    for (const auto& child : object.GetChildren()) PrintElement(out, *child);
+}
+
+std::string Tap(app::Application& application, const std::string& path) {
+    auto& scenes = application.Scenes();
+    scene::SceneObject* object = FindUiObject(scenes, path);
+    if (object == nullptr) return "tap: no interface object at " + path;
+    if (!object->IsActiveInHierarchy()) return "tap: " + path + " is inactive";
+    auto* button = object->GetComponent<Button>();
+    if (button == nullptr) return "tap: " + path + " is not a button";
+    if (!button->IsInteractable()) return "tap: " + path + " is not interactable";
+    const auto* rect = object->GetComponent<RectTransform>();
+    if (rect == nullptr) return "tap: " + path + " has no rectangle";
+    const glm::vec2 centre = rect->GetWorldRect().Center();
+    EventSystem events(scenes);
+    Button* hit = events.GetRaycaster().GetButtonAt(centre);
+    if (hit != button) {
+        const auto over = events.GetRaycaster().RaycastAll(centre);
+        if (over.empty()) return "tap: " + path + " cannot be hit (empty rectangle, or a group lets taps through)";
+        return "tap: " + path + " is covered by " + GetUiPath(*over.front());
+    }
+    events.PointerDown(centre);
+    if (events.PointerUp(centre) != button) return "tap: " + path + " did not click";
+    return {};
+}
+
+} // namespace
+
+void RegisterUiCommands(app::ScriptRunner& runner, app::Application& application) {
+    runner.AddCommand("print-ui", [&runner, &application](std::span<const std::string> args) -> std::string {
+        if (!args.empty()) return "usage: print-ui";
+        std::ostream& out = runner.Out();
+        out << "ui\n";
+        const UiRaycaster raycaster(application.Scenes());
+        for (const Canvas* canvas : raycaster.GetRootCanvases()) PrintElement(out, canvas->GetObject());
+        out.flush();
+        return {};
+    });
+    runner.AddCommand("tap", [&application](std::span<const std::string> args) -> std::string {
+        if (args.size() != 1) return "usage: tap PATH";
+        return Tap(application, args[0]);
+    });
+}
+
+} // namespace engine::ui

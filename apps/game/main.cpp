@@ -1,4 +1,5 @@
 // The game executable: plays in a window when one is available, else headless.
+#include "Infrastructure/GameCommands.h"
 #include "Scenes/GameScenes.h"
 
 #include "engine/app/Application.h"
@@ -6,6 +7,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/input/AppInput.h"
+#include "engine/ui/UiCommands.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataError.h"
@@ -84,6 +86,8 @@ int main(int argc, char** argv) {
 
         engine::app::ScriptRunner runner(application, std::cout, 1.0f / 60.0f, &clock);
         engine::input::RegisterInputCommands(runner, application, platform.Input);
+        engine::ui::RegisterUiCommands(runner, application);
+        Infrastructure::RegisterGameCommands(runner, application);
         bool ok = true;
         if (!scriptFile.empty()) {
             std::ifstream file(scriptFile);

@@ -85,6 +85,7 @@ void Application::RunFrame(float unscaledDelta) {
     ForEachContainer([](di::Container& c) { c.Tick(); });
     _scenes->UpdateScenes();
     _routines->Tick();
+    for (auto& hook : _afterRoutinesHooks) hook();
     ForEachContainer([](di::Container& c) { c.LateTick(); });
     _scenes->LateUpdateScenes();
 

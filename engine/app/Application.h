@@ -39,7 +39,7 @@ struct ApplicationOptions {
 
 // The process: platform facilities, the project container and the frame loop.
 // Per frame: scene operations and frame-start hooks (notices, input) -> project ticks -> scene
-// ticks -> component updates -> routines -> late ticks -> fixed steps as time allows ->
+// ticks -> component updates -> routines and tweens -> late ticks -> fixed steps as time allows ->
 // frame-end hooks and deferred destruction.
 class Application {
 public:
@@ -95,6 +95,8 @@ public:
     void AddPlatformBinding(std::function<void(di::Container&)> binding) { _platformBindings.push_back(std::move(binding)); }
 
     void AddFrameStartHook(std::function<void()> hook) { _frameStartHooks.push_back(std::move(hook)); }
+    // Right after the routines each frame (tweens).
+    void AddAfterRoutinesHook(std::function<void()> hook) { _afterRoutinesHooks.push_back(std::move(hook)); }
     // After each fixed step's ticks and component fixed updates (the physics step).
     void AddFixedStepEndHook(std::function<void()> hook) { _fixedStepEndHooks.push_back(std::move(hook)); }
     void AddFrameEndHook(std::function<void()> hook) { _frameEndHooks.push_back(std::move(hook)); }
@@ -121,6 +123,7 @@ private:
     std::vector<std::function<void(di::Container&)>> _platformBindings;
     std::vector<std::function<void()>> _frameStartHooks;
     std::vector<std::function<void()>> _fixedStepEndHooks;
+    std::vector<std::function<void()>> _afterRoutinesHooks;
     std::vector<std::function<void()>> _frameEndHooks;
     std::vector<std::pair<int, std::function<void(AppNotice)>>> _noticeListeners;
     int _nextNoticeListenerId = 1;

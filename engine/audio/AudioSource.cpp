@@ -55,7 +55,10 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Update() {
-    if (_remaining > 0) _remaining = std::max(0.0F, _remaining - core::Time::UnscaledDeltaTime());
+    if (_remaining <= 0) return;
+    _remaining -= core::Time::UnscaledDeltaTime();
+    // Frame deltas add up with rounding; a sound within a microsecond of its end has ended.
+    if (_remaining < 1e-6F) _remaining = 0;
 }
 
 } // namespace engine::audio

@@ -366,7 +366,7 @@ void ReadJsonText(std::string_view text, T& out, ReadContext& ctx) {
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw DataError((ctx.FileLabel().empty() ? std::string() : ctx.FileLabel() + ": ") + "invalid JSON: " +
                         e.what());
     }

@@ -63,7 +63,7 @@ void PreferenceStore::Load() {
         try {
             root = nlohmann::json::parse(text.str());
             if (!root.is_object()) problem = "not a JSON object";
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {
             problem = e.what();
         }
     }

@@ -45,7 +45,7 @@ nlohmann::json ParseFile(const std::filesystem::path& path) {
     }
     try {
         return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw DataError(label + ": invalid JSON: " + e.what());
     }
 }

@@ -24,9 +24,12 @@ public:
     void Initialize() override {}
 
 private:
+    static void BindSaveServices(engine::di::Container& container);
     void BindInfrastructure(engine::di::Container& container);
     static void BindAssetManagement(engine::di::Container& container);
     static void BindCommonServices(engine::di::Container& container);
+    static void BindTimeServices(engine::di::Container& container);
+    static void BindInventoryServices(engine::di::Container& container);
 
     engine::core::RoutineRunner& _routines;
 };

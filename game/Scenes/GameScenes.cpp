@@ -1,5 +1,7 @@
 #include "Scenes/GameScenes.h"
 
+#include "Common/Animators/AnimatorHolderComponent.h"
+#include "Common/Ecs/EntityEcsComponent.h"
 #include "Common/Ecs/Shared/SceneData.h"
 #include "Common/Formats/FormatTextRuleData.h"
 #include "Infrastructure/BootstrapInstaller.h"
@@ -7,10 +9,14 @@
 #include "Infrastructure/LobbyGameInstaller.h"
 
 #include "engine/app/Application.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/app/SceneContext.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+
+#include <memory>
 
 namespace Scenes {
 namespace {
@@ -31,6 +37,21 @@ void BuildPlayScene(Scene& scene, Application& application, const char* installe
     installerObject.AddComponent<engine::app::SceneContext>(application).AddInstaller(installer);
 }
 
+// The white flash that opens a run: it plays once and its closing animation event sends the
+// object's entity through the destroy pipeline, which removes the object.
+void BuildRunIntroFlash(Scene& scene) {
+    auto controller = std::make_shared<engine::animation::AnimatorController>();
+    controller->States.push_back({"Flash", 0.5F, false, 1, {{1.0F, "Destroy"}}});
+    auto& flash = scene.CreateObject("RunIntroFlash");
+    auto& animator = flash.AddComponent<engine::animation::Animator>(controller);
+    flash.AddComponent<Common::Animators::AnimatorHolderComponent>();
+    const engine::scene::ObjectHandle handle(flash);
+    animator.AddEventListener([handle](const engine::animation::AnimationEvent& event) {
+        if (event.Name != "Destroy" || !handle) return;
+        if (auto* entity = handle->GetComponent<Common::Ecs::EntityEcsComponent>()) entity->Destroy();
+    });
+}
+
 } // namespace
 
 Infrastructure::Platform RegisterGame(Application& application) {
@@ -47,6 +68,7 @@ Infrastructure::Platform RegisterGame(Application& application) {
     scenes.RegisterBuilder(GameplaySceneName, [&application](Scene& scene) {
         BuildPlayScene<Common::Ecs::Shared::CoreSceneData, Infrastructure::CoreGameInstaller>(scene, application,
                                                                                              "CoreGameInstaller");
+        BuildRunIntroFlash(scene);
     });
     scenes.RegisterBuilder(LobbySceneName, [&application](Scene& scene) {
         BuildPlayScene<Common::Ecs::Shared::LobbySceneData, Infrastructure::LobbyGameInstaller>(scene, application,

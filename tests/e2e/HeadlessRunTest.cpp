@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 using e2e::RunGame;
@@ -27,18 +30,46 @@ TEST(HeadlessRun, GameplaySceneIsBuiltWithItsInstallerAndTheProjectContext) {
     EXPECT_EQ(result.Output.find("persistent\n"), result.Output.rfind("persistent\n"));
 }
 
-TEST(HeadlessRun, EntrySceneByDefault) {
-    TempDir dir("entry");
-    const auto script = dir.WriteScript("play.txt", "frames 1\nprint-scene\n");
-    const auto result = RunGame("--data-dir '" + dir.Path().string() + "' --script '" + script + "'");
-    EXPECT_EQ(result.ExitCode, 0) << result.Output;
-    EXPECT_NE(result.Output.find("scene LoadingScene\n"), std::string::npos) << result.Output;
+TEST(HeadlessRun, FirstLaunchGoesIntoARunAndLaterLaunchesToTheLobby) {
+    TempDir dir("first-launch");
+    const std::string data = "--data-dir '" + dir.Path().string() + "' ";
+    const auto script = dir.WriteScript("play.txt", "print-scene\nseconds 1\nprint-scene\nquit\n");
 
-    const auto played = RunGame("--data-dir '" + dir.Path().string() + "' --frames 3");
+    const auto first = RunGame(data + "--script '" + script + "'");
+    EXPECT_EQ(first.ExitCode, 0) << first.Output;
+    // The entry scene hands over at once; the run's scene is in after the switch.
+    EXPECT_NE(first.Output.find("[message] Started in scene IntermediateScene\n"), std::string::npos) << first.Output;
+    EXPECT_NE(first.Output.find("scene GameplayScene\n"), std::string::npos) << first.Output;
+    EXPECT_NE(first.Output.find("UI_LoadingScreen (inactive)"), std::string::npos) << first.Output;
+    EXPECT_NE(first.Output.find("[message] Save Common::Save::GameState by path = game_state_save"), std::string::npos)
+        << first.Output;
+    std::ifstream store(dir.Path() / "preferences.json");
+    std::stringstream stored;
+    stored << store.rdbuf();
+    EXPECT_NE(stored.str().find("game_state_save"), std::string::npos);
+    EXPECT_NE(stored.str().find("FirstLoadGameplay\\\":true"), std::string::npos) << stored.str();
+
+    const auto second = RunGame(data + "--script '" + script + "'");
+    EXPECT_EQ(second.ExitCode, 0) << second.Output;
+    EXPECT_NE(second.Output.find("scene LobbyScene\n"), std::string::npos) << second.Output;
+    EXPECT_EQ(second.Output.find("scene GameplayScene\n"), std::string::npos) << second.Output;
+
+    // Without a script the game plays its frames and reports where it is.
+    const auto played = RunGame(data + "--frames 90");
     EXPECT_EQ(played.ExitCode, 0) << played.Output;
-    EXPECT_NE(played.Output.find("[message] Started in scene LoadingScene\n"), std::string::npos) << played.Output;
-    EXPECT_NE(played.Output.find("[message] Played 3 frames; the scene is LoadingScene\n"), std::string::npos)
+    EXPECT_NE(played.Output.find("[message] Played 90 frames; the scene is LobbyScene\n"), std::string::npos)
         << played.Output;
+}
+
+TEST(HeadlessRun, PrintSaveShowsTheRecordAndTheClockDrivesTheDay) {
+    TempDir dir("print-save");
+    const auto script = dir.WriteScript("play.txt", "frames 2\nprint-save\nclock-set 2027-01-02T10:00:00Z\nframes 2\nprint-save\n");
+    const auto result =
+        RunGame("--data-dir '" + dir.Path().string() + "' --utc 2026-12-30T23:59:00Z --script '" + script + "'");
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    // LastSaveDay is the UTC day's midnight in Unix milliseconds.
+    EXPECT_NE(result.Output.find("\"LastSaveDay\":1798588800000"), std::string::npos) << result.Output;
+    EXPECT_NE(result.Output.find("\"LastSaveDay\":1798848000000"), std::string::npos) << result.Output;
 }
 
 TEST(HeadlessRun, ScriptErrorsStopWithTheirLine) {
@@ -67,6 +98,36 @@ TEST(HeadlessRun, BadSettingsGiveOneErrorNamingTheFileAndKey) {
     const auto at = result.Output.find(expected);
     EXPECT_NE(at, std::string::npos) << result.Output;
     EXPECT_EQ(at, result.Output.rfind("[error]")) << result.Output;
+}
+
+} // namespace
+
+namespace {
+
+// A hand-placed object of the run becomes an entity in the first pass and leaves through the
+// destroy pipeline when its animation ends.
+TEST(HeadlessRun, RunIntroFlashBecomesAnEntityAndIsDestroyedWhenItsAnimationEnds) {
+    TempDir dir("intro-flash");
+    const auto script = dir.WriteScript("play.txt",
+                                        "print-scene\n"
+                                        "frames 1\n"
+                                        "print-scene\n"
+                                        "seconds 0.6\n"
+                                        "print-scene\n");
+    const auto result = RunGame("--data-dir '" + dir.Path().string() + "' --scene GameplayScene --script '" + script + "'");
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    const std::string placed = "  RunIntroFlash [Animator, AnimatorHolderComponent]\n";
+    const std::string registered = "  RunIntroFlash [Animator, AnimatorHolderComponent, EntityEcsComponent]\n";
+    const auto first = result.Output.find(placed);
+    const auto second = result.Output.find(registered);
+    ASSERT_NE(first, std::string::npos) << result.Output;
+    ASSERT_NE(second, std::string::npos) << result.Output;
+    EXPECT_LT(first, second);
+    // Third listing: the object is gone.
+    const auto third = result.Output.find("scene GameplayScene\n", second);
+    ASSERT_NE(third, std::string::npos) << result.Output;
+    EXPECT_EQ(result.Output.find("RunIntroFlash", third), std::string::npos) << result.Output;
+    EXPECT_EQ(result.Output.find("[error]"), std::string::npos) << result.Output;
 }
 
 } // namespace

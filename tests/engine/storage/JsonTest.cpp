@@ -256,3 +256,20 @@ TEST_F(JsonFileTest, ErrorsNameTheFilePath) {
 
 } // namespace
 } // namespace engine::storage
+
+namespace {
+
+struct NumberRecord {
+    double Value = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("Value", Value);
+    }
+};
+
+TEST(JsonText, NumbersTooLargeForADoubleAreBadData) {
+    NumberRecord record;
+    EXPECT_THROW(engine::storage::ReadJsonText("{\"Value\": 1e999}", record, "big.json"), engine::storage::DataError);
+}
+
+} // namespace

@@ -3,7 +3,17 @@
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/NewTag.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
+#include "Common/Ecs/Common/ScalerSystem.h"
+#include "Common/Ecs/Common/TimerSystem.h"
+#include "Common/Ecs/Destroy/DestroyEntitySystem.h"
+#include "Common/Ecs/Destroy/GameObjectDestroySystem.h"
+#include "Common/Ecs/Destroy/UnpackChildsBeforeDestroySystem.h"
+#include "Common/Ecs/DrawGizmos/OnDrawGizmosSystem.h"
+#include "Common/Ecs/Effects/SpawnEffectSystem.h"
+#include "Common/Ecs/Shared/RegisterMapObjectsSystem.h"
+#include "Common/Movements/LinearMovementSystem.h"
 #include "Infrastructure/CameraProvider.h"
+#include "Infrastructure/LobbyGameInstaller.h"
 #include "Infrastructure/CoreGameInstaller.h"
 #include "Infrastructure/SystemFactory.h"
 #include "Scenes/GameScenes.h"
@@ -17,14 +27,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace Common::Ecs;
-using Common::Ecs::Shared::SharedData;
-using Common::Ecs::Shared::SharedDataProvider;
+using ::Common::Ecs::Shared::SharedData;
+using ::Common::Ecs::Shared::SharedDataProvider;
 
 std::vector<std::string>* g_log = nullptr;
 void Record(const std::string& line) { g_log->push_back(line); }
@@ -55,7 +66,7 @@ public:
     void InstallBindings(engine::di::Container& container) override { container.BindInterfacesAndSelf<ProjectService>(); }
 };
 
-class TestSceneData final : public Common::Ecs::Shared::SceneData {};
+class TestSceneData final : public ::Common::Ecs::Shared::SceneData {};
 
 class TestGameInstaller final : public Infrastructure::GameInstaller {
 public:
@@ -72,7 +83,7 @@ public:
 
 protected:
     std::shared_ptr<SharedData> CreateSharedData(std::unique_ptr<engine::ecs::World> world) override {
-        return MakeSharedData<Common::Ecs::Shared::CoreSharedData>(std::move(world), _sceneData);
+        return MakeSharedData<::Common::Ecs::Shared::CoreSharedData>(std::move(world), _sceneData);
     }
 
     void SetupSystems(engine::di::Container& container) override {
@@ -205,6 +216,49 @@ TEST_F(GameInstallerTest, ScenePlumbingResolvesInBothPlayScenes) {
         auto* camera = scene->FindObject("Main Camera")->GetComponent<engine::scene::Camera>();
         EXPECT_EQ(container.Resolve<Infrastructure::CameraProvider>().MainCamera(), camera) << name;
         EXPECT_NE(container.TryResolve<Infrastructure::ISystemFactory>(), nullptr);
+    }
+}
+
+// Each system of a group, checked by its type, in group order.
+using SystemCheck = std::function<bool(const engine::ecs::IEcsSystem&)>;
+template <class T>
+SystemCheck Is() {
+    return [](const engine::ecs::IEcsSystem& system) { return dynamic_cast<const T*>(&system) != nullptr; };
+}
+
+TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
+    namespace Ecs = ::Common::Ecs;
+    const std::vector<SystemCheck> lobbyOrder{
+        Is<engine::ecs::DelHereSystem<Ecs::NewTag>>(), Is<Ecs::Shared::RegisterMapObjectsSystem>(),
+        Is<engine::ecs::DelHereSystem<Ecs::Common::TimerDone>>(), Is<engine::ecs::DelHereSystem<Ecs::Common::OnEndScale>>(),
+        Is<Ecs::Common::TimerSystem>(), Is<Ecs::Common::ScalerSystem>(), Is<::Common::Movements::LinearMovementSystem>(),
+        Is<Ecs::Destroy::UnpackChildsBeforeDestroySystem>(), Is<Ecs::Destroy::GameObjectDestroySystem>(),
+        Is<Ecs::Destroy::DestroyEntitySystem>()};
+    auto gameplayOrder = lobbyOrder;
+    gameplayOrder.push_back(Is<Ecs::Effects::SpawnEffectSystem>());
+
+    Scenes::RegisterGame(*app);
+    struct Case {
+        const char* Scene;
+        const char* Installer;
+        const std::vector<SystemCheck>* Order;
+    };
+    for (const Case& c : {Case{Scenes::GameplaySceneName, "CoreGameInstaller", &gameplayOrder},
+                          Case{Scenes::LobbySceneName, "LobbyGameInstaller", &lobbyOrder}}) {
+        if (app->Scenes().GetActiveScene() == nullptr) {
+            app->Start(c.Scene);
+        } else {
+            app->Scenes().LoadScene(c.Scene);
+        }
+        auto* installer =
+            app->Scenes().GetActiveScene()->FindObject(c.Installer)->GetComponent<Infrastructure::GameInstaller>();
+        ASSERT_NE(installer, nullptr) << c.Scene;
+        const auto& systems = installer->UpdateSystems()->GetAllSystems();
+        ASSERT_EQ(systems.size(), c.Order->size()) << c.Scene;
+        for (size_t i = 0; i < systems.size(); ++i) EXPECT_TRUE((*c.Order)[i](*systems[i])) << c.Scene << " #" << i;
+        const auto& gizmos = installer->OnDrawGizmosSystems()->GetAllSystems();
+        ASSERT_EQ(gizmos.size(), 1U) << c.Scene;
+        EXPECT_TRUE(Is<Ecs::DrawGizmos::OnDrawGizmosSystem>()(*gizmos[0])) << c.Scene;
     }
 }
 

@@ -146,7 +146,7 @@ TEST_F(EcsFactoryTest, FilterQueries) {
 // Records what it saw of its own binding when InitEcs ran.
 class BindingProbe final : public Common::Ecs::AEcsComponent {
 public:
-    void InitEcs(World& world, Entity entity) override {
+    void InitEcs(engine::ecs::World& world, Entity entity) override {
         SawBound = IsEcsInited() && EcsEntity() == entity && World() == &world;
         SawNoView = !EcsFactory::Has<Common::Ecs::GameObjectComponent>(entity, world);
         EcsFactory::GetOrCreate<Health>(*this).Value += 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 #include <typeinfo>
 
 namespace engine::scene {
@@ -169,15 +170,34 @@ void Scene::EndFrame() {
     while (!_pendingDestroy.empty()) {
         auto batch = std::move(_pendingDestroy);
         _pendingDestroy.clear();
+        std::vector<SceneObject*> tops;
         for (const ObjectHandle& handle : batch) {
             SceneObject* object = handle.Get();
             if (object == nullptr || !object->_destroyPending) continue;
             // It goes with its parent.
             if (object->_parent != nullptr && object->_parent->_destroyPending) continue;
             object->TearDownTree();
+            tops.push_back(object);
+        }
+        // One pass over each sibling list, however many of its objects go: a mass destruction of
+        // roots stays linear.
+        std::vector<std::unique_ptr<SceneObject>> removed;
+        std::vector<std::vector<std::unique_ptr<SceneObject>>*> lists;
+        for (SceneObject* object : tops) {
+            auto* list = &object->Siblings();
+            if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
+        }
+        const std::unordered_set<SceneObject*> torn(tops.begin(), tops.end());
+        for (auto* list : lists) {
+            for (auto& entry : *list) {
+                if (entry && torn.contains(entry.get())) removed.push_back(std::move(entry));
+            }
+            std::erase(*list, nullptr);
+        }
+        for (auto& object : removed) {
+            object->_parent = nullptr;
             Scene& owner = *object->_scene;
-            auto owned = object->DetachFromOwner();
-            owned->ForEachInTree([&owner](SceneObject& o) { owner.Unregister(o); });
+            object->ForEachInTree([&owner](SceneObject& o) { owner.Unregister(o); });
         }
     }
     _removed.clear();

@@ -24,6 +24,8 @@ void AssetProvider::AddResolvers(engine::storage::ReadContext& ctx) {
     ctx.SetResolver<Common::Configs::MapConfig>([this](std::string_view name) { return Load<Common::Configs::MapConfig>(name); });
     ctx.SetResolver<Common::Configs::DebugConfig>(
         [this](std::string_view name) { return Load<Common::Configs::DebugConfig>(name); });
+    ctx.SetResolver<Common::Tweens::ScaleUpSettings>(
+        [this](std::string_view name) { return Load<Common::Tweens::ScaleUpSettings>(name); });
     ctx.SetResolver<ItemConfig>([this](std::string_view name) { return Load<ItemConfig>(name); });
     ctx.SetResolver<EquipItemConfig>([this](std::string_view name) { return Load<EquipItemConfig>(name); });
     ctx.SetResolver<EquipSlotConfig>([this](std::string_view name) { return Load<EquipSlotConfig>(name); });

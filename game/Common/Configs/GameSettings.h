@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/Configs/DebugConfig.h"
 #include "Common/Configs/MapConfig.h"
+#include "Common/Tweens/ScaleUpSettings.h"
 #include "Inventories/ItemConfig.h"
 #include "Inventories/ItemData.h"
 
@@ -44,6 +45,7 @@ struct GameSettings {
     float ScreenResolutionPercent = 1;
     // Seconds of real time between periodic writes of the save record.
     float AutoSavePeriod = 300;
+    AssetRef<::Common::Tweens::ScaleUpSettings> ScaleUpSettings;
 
     template <class V>
     void Fields(V& v) {
@@ -67,6 +69,7 @@ struct GameSettings {
         v("TargetFrameRate", TargetFrameRate);
         v("ScreenResolutionPercent", ScreenResolutionPercent);
         v("AutoSavePeriod", AutoSavePeriod);
+        v("ScaleUpSettings", ScaleUpSettings);
     }
 };
 

@@ -1,0 +1,154 @@
+#include "frontend/Painter.h"
+
+#include "frontend/FontLibrary.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace frontend {
+namespace {
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F)); }
+
+SDL_Color ToSdl(const glm::vec4& color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+engine::ui::Rect Intersect(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    const glm::vec2 min = glm::max(a.Min, b.Min);
+    const glm::vec2 max = glm::min(a.Max(), b.Max());
+    return {min, glm::max(max - min, glm::vec2(0))};
+}
+
+} // namespace
+
+Painter::Painter(SDL_Renderer& renderer, int width, int height, SpriteLibrary& sprites, FontLibrary& fonts)
+    : _renderer(&renderer), _width(width), _height(height), _sprites(&sprites), _fonts(&fonts) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::Clear(const glm::vec4& color) {
+    _clips.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(_renderer);
+}
+
+void Painter::FillRect(const engine::ui::Rect& rect, const glm::vec4& color) {
+    if (color.a <= 0 || !IsVisible(rect)) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    const SDL_FRect r{rect.Min.x, static_cast<float>(_height) - rect.Max().y, rect.Size.x, rect.Size.y};
+    SDL_RenderFillRectF(_renderer, &r);
+}
+
+void Painter::DrawOutline(const engine::ui::Rect& rect, const glm::vec4& color, float width) {
+    const float w = std::max(width, 1.0F);
+    const glm::vec2 min = rect.Min - w;
+    const glm::vec2 size = rect.Size + 2 * w;
+    FillRect({min, {size.x, w}}, color);
+    FillRect({{min.x, rect.Max().y}, {size.x, w}}, color);
+    FillRect({{min.x, rect.Min.y}, {w, rect.Size.y}}, color);
+    FillRect({{rect.Max().x, rect.Min.y}, {w, rect.Size.y}}, color);
+}
+
+void Painter::FillQuad(const Quad& quad, const glm::vec4& color) {
+    if (color.a <= 0) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_Vertex vertices[4];
+    for (size_t i = 0; i < 4; ++i) {
+        vertices[i] = {{quad[i].x, static_cast<float>(_height) - quad[i].y}, c, {0, 0}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, nullptr, vertices, 4, indices, 6);
+}
+
+void Painter::DrawTexture(SDL_Texture& texture, const engine::ui::Rect& dest, const glm::vec4& color,
+                          const glm::vec4& uv) {
+    if (color.a <= 0 || !IsVisible(dest)) return;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    const SDL_Rect source{static_cast<int>(std::lround(uv.x * static_cast<float>(width))),
+                          static_cast<int>(std::lround(uv.y * static_cast<float>(height))),
+                          static_cast<int>(std::lround((uv.z - uv.x) * static_cast<float>(width))),
+                          static_cast<int>(std::lround((uv.w - uv.y) * static_cast<float>(height)))};
+    if (source.w <= 0 || source.h <= 0) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(&texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(&texture, c.a);
+    const SDL_FRect target{dest.Min.x, static_cast<float>(_height) - dest.Max().y, dest.Size.x, dest.Size.y};
+    SDL_RenderCopyF(_renderer, &texture, &source, &target);
+}
+
+void Painter::DrawTextureQuad(SDL_Texture& texture, const Quad& quad, const glm::vec4& color) {
+    if (color.a <= 0) return;
+    const SDL_Color c = ToSdl(color);
+    const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    SDL_Vertex vertices[4];
+    for (size_t i = 0; i < 4; ++i) {
+        vertices[i] = {{quad[i].x, static_cast<float>(_height) - quad[i].y}, c, uv[i]};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, &texture, vertices, 4, indices, 6);
+}
+
+void Painter::DrawText(std::string_view text, int pixelSize, glm::vec2 bottomLeft, const glm::vec4& color) {
+    const TextImage image = _fonts->Get(text, pixelSize);
+    if (image.Width <= 0) return;
+    const engine::ui::Rect box{bottomLeft, {static_cast<float>(image.Width), static_cast<float>(image.Height)}};
+    if (image.Texture != nullptr) {
+        DrawTexture(*image.Texture, box, color);
+        return;
+    }
+    // No font: a hollow box a letter keeps the text's place and colour visible.
+    const float step = static_cast<float>(pixelSize) * 0.6F;
+    for (float x = box.Min.x; x + step <= box.Max().x + 0.5F; x += step) {
+        DrawOutline({{x + step * 0.2F, box.Min.y + box.Size.y * 0.2F}, {step * 0.6F, box.Size.y * 0.6F}}, color, 1);
+    }
+}
+
+glm::vec2 Painter::MeasureText(std::string_view text, int pixelSize) {
+    const TextImage image = _fonts->Get(text, pixelSize);
+    return {static_cast<float>(image.Width), static_cast<float>(image.Height)};
+}
+
+void Painter::PushClip(const engine::ui::Rect& rect) {
+    _clips.push_back(_clips.empty() ? rect : Intersect(_clips.back(), rect));
+    ApplyClip();
+}
+
+void Painter::PopClip() {
+    if (!_clips.empty()) _clips.pop_back();
+    ApplyClip();
+}
+
+bool Painter::IsVisible(const engine::ui::Rect& rect) const {
+    const engine::ui::Rect screen{{0, 0}, {static_cast<float>(_width), static_cast<float>(_height)}};
+    const engine::ui::Rect bounds = _clips.empty() ? screen : _clips.back();
+    return rect.Max().x > bounds.Min.x && rect.Min.x < bounds.Max().x && rect.Max().y > bounds.Min.y &&
+           rect.Min.y < bounds.Max().y;
+}
+
+void Painter::ApplyClip() {
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const engine::ui::Rect& clip = _clips.back();
+    const SDL_Rect r{static_cast<int>(std::floor(clip.Min.x)),
+                     static_cast<int>(std::floor(static_cast<float>(_height) - clip.Max().y)),
+                     static_cast<int>(std::ceil(clip.Size.x)), static_cast<int>(std::ceil(clip.Size.y))};
+    // An empty clip would switch clipping off in SDL; a one-pixel clip off screen hides everything.
+    if (r.w <= 0 || r.h <= 0) {
+        const SDL_Rect nothing{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(_renderer, &nothing);
+        return;
+    }
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+} // namespace frontend

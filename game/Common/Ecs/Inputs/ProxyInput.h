@@ -1,0 +1,24 @@
+#pragma once
+#include "Common/Ecs/Inputs/PlayerInput.h"
+
+#include <glm/vec3.hpp>
+
+namespace engine::scene {
+class Camera;
+}
+
+namespace Common::Ecs::Inputs {
+
+// Conversions of touch positions through a camera.
+struct ProxyInput {
+    // The point 10 world units in front of the camera under the finger; TouchPosition must be set.
+    [[nodiscard]] static glm::vec3 GetWorldPositionFromTouchPosition(const PlayerInput& playerInput,
+                                                                     const engine::scene::Camera& camera);
+    // The screen point in viewport units (0 to 1 across the screen); without a camera the current
+    // screen's size is used.
+    [[nodiscard]] static glm::vec3 ToViewport(const engine::scene::Camera* camera, const glm::vec3& screenPoint);
+    // Screen height over screen width, by the camera when there is one.
+    [[nodiscard]] static float HeightOverWidth(const engine::scene::Camera* camera);
+};
+
+} // namespace Common::Ecs::Inputs

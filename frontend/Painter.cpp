@@ -66,6 +66,24 @@ void Painter::FillQuad(const Quad& quad, const glm::vec4& color) {
     SDL_RenderGeometry(_renderer, nullptr, vertices, 4, indices, 6);
 }
 
+void Painter::FillCircle(glm::vec2 centre, float radius, const glm::vec4& color) {
+    if (color.a <= 0 || radius <= 0) return;
+    constexpr int Segments = 24;
+    const SDL_Color c = ToSdl(color);
+    SDL_Vertex vertices[Segments + 1];
+    int indices[Segments * 3];
+    vertices[0] = {{centre.x, static_cast<float>(_height) - centre.y}, c, {0, 0}};
+    for (int i = 0; i < Segments; ++i) {
+        const float angle = 6.2831853F * static_cast<float>(i) / Segments;
+        vertices[i + 1] = {{centre.x + radius * std::cos(angle), static_cast<float>(_height) - centre.y - radius * std::sin(angle)},
+                           c, {0, 0}};
+        indices[i * 3] = 0;
+        indices[i * 3 + 1] = i + 1;
+        indices[i * 3 + 2] = (i + 1) % Segments + 1;
+    }
+    SDL_RenderGeometry(_renderer, nullptr, vertices, Segments + 1, indices, Segments * 3);
+}
+
 void Painter::DrawTexture(SDL_Texture& texture, const engine::ui::Rect& dest, const glm::vec4& color,
                           const glm::vec4& uv) {
     if (color.a <= 0 || !IsVisible(dest)) return;

@@ -36,6 +36,7 @@ public:
     void DrawOutline(const engine::ui::Rect& rect, const glm::vec4& color, float width);
     // Any quad (rotated objects); drawn as two triangles.
     void FillQuad(const Quad& quad, const glm::vec4& color);
+    void FillCircle(glm::vec2 centre, float radius, const glm::vec4& color);
     // The part of the texture given in texture fractions (u0, v0 at its top left), stretched over
     // the rectangle and tinted.
     void DrawTexture(SDL_Texture& texture, const engine::ui::Rect& dest, const glm::vec4& color,

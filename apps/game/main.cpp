@@ -1,6 +1,7 @@
 // The game executable: plays in a window when one is available, else headless.
 #include "Infrastructure/GameCommands.h"
 #include "Scenes/GameScenes.h"
+#include "frontend/Frontend.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/HeadlessClock.h"
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -29,6 +31,23 @@ std::filesystem::path DefaultDataDir() {
         return std::filesystem::path(home) / ".local" / "share" / "tile-battles";
     }
     return std::filesystem::current_path() / "save";
+}
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(name); value && *value) return true;
+    }
+    return false;
+}
+
+// "WxH" with both sides positive; false otherwise.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    std::smatch match;
+    static const std::regex pattern("([0-9]{1,5})x([0-9]{1,5})");
+    if (!std::regex_match(text, match, pattern)) return false;
+    width = std::stoi(match[1].str());
+    height = std::stoi(match[2].str());
+    return width > 0 && height > 0;
 }
 
 } // namespace
@@ -44,16 +63,25 @@ int main(int argc, char** argv) {
     std::string scriptFile;
     std::string startScene = Scenes::LoadingSceneName;
     std::string utc;
+    std::string windowSize;
     cli.add_flag("--headless", headless, "Run without a window");
+    cli.add_option("--window-size", windowSize, "Logical screen size WxH (720x1280 by default)");
     cli.add_option("--data-dir", dataDir, "Folder of the player's saved data");
     cli.add_option("--resources", resourcesDir, "Folder of the shipped tuning assets");
     cli.add_option("--seed", seed, "Seed of the random source");
     cli.add_option("--frames", frames, "Frames to play headless without a script")->check(CLI::NonNegativeNumber);
     cli.add_option("--seconds", seconds, "Seconds to play headless without a script")->check(CLI::NonNegativeNumber);
-    cli.add_option("--script", scriptFile, "Script of inputs to play headless")->check(CLI::ExistingFile);
+    cli.add_option("--script", scriptFile, "Script of inputs to play")->check(CLI::ExistingFile);
     cli.add_option("--scene", startScene, "Scene to start in (the entry scene by default)");
     cli.add_option("--utc", utc, "UTC wall clock at start, ISO 8601 (e.g. 2026-12-30T07:55:00Z)");
     CLI11_PARSE(cli, argc, argv);
+    const bool framesGiven = cli.count("--frames") > 0;
+    int screenWidth = 720;
+    int screenHeight = 1280;
+    if (!windowSize.empty() && !ParseWindowSize(windowSize, screenWidth, screenHeight)) {
+        std::cerr << "--window-size: not WxH: " << windowSize << '\n';
+        return 2;
+    }
 
     if (seed) engine::core::Random::Seed(*seed);
 
@@ -72,11 +100,15 @@ int main(int argc, char** argv) {
     engine::app::ApplicationOptions options;
     options.ResourcesDir = resourcesDir;
     options.DataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
-    options.Headless = true;
+    options.Headless = headless || !HasDisplay();
 
     try {
         engine::app::Application application(options);
+        application.GetScreen().SetResolution(screenWidth, screenHeight, false);
         const auto platform = Scenes::RegisterGame(application);
+        frontend::FrontendOptions frontOptions;
+        frontOptions.Window = !options.Headless;
+        frontend::Frontend front(application, platform, frontOptions);
         if (!application.Scenes().HasScene(startScene)) {
             engine::core::Log::Error("Unknown scene: " + startScene);
             return 2;
@@ -88,12 +120,16 @@ int main(int argc, char** argv) {
         engine::input::RegisterInputCommands(runner, application, platform.Input);
         engine::ui::RegisterUiCommands(runner, application);
         Infrastructure::RegisterGameCommands(runner, application);
+        front.RegisterCommands(runner);
         bool ok = true;
         if (!scriptFile.empty()) {
             std::ifstream file(scriptFile);
             std::stringstream text;
             text << file.rdbuf();
             ok = runner.RunScript(text.str(), std::cerr);
+        } else if (front.HasWindow()) {
+            // A player at the window plays until it closes, unless told how long.
+            front.RunRealTime(framesGiven ? std::optional<long>(frames) : std::nullopt, seconds, &clock);
         } else if (seconds) {
             runner.RunSeconds(*seconds);
         } else {

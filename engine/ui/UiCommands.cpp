@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -35,7 +36,26 @@ void PrintElement(std::ostream& out, const scene::SceneObject& object) {
     for (const auto& child : object.GetChildren()) PrintElement(out, *child);
 }
 
-std::string Tap(app::Application& application, const std::string& path) {
+// The finger a tap through the input uses: the first one, as the game reads it.
+constexpr int TapFingerId = 0;
+
+// Touches the centre through the input and plays the press and the release frames.
+std::string TapThroughInput(app::ScriptRunner& runner, input::Input& input, Button& button, const glm::vec2& centre,
+                            const std::string& path) {
+    if (input.TouchCount() > 0) return "tap: " + path + " cannot be tapped while a finger is down";
+    const scene::Handle<Button> handle(button);
+    bool clicked = false;
+    const int listener = button.AddListener([&clicked] { clicked = true; });
+    input.ReportTouchDown(TapFingerId, centre);
+    runner.RunFrames(1);
+    input.ReportTouchUp(TapFingerId, centre);
+    runner.RunFrames(1);
+    if (Button* live = handle.Get()) live->RemoveListener(listener);
+    return clicked ? std::string() : "tap: " + path + " did not click";
+}
+
+std::string Tap(app::ScriptRunner& runner, app::Application& application, input::Input* input,
+                const std::string& path) {
     auto& scenes = application.Scenes();
     scene::SceneObject* object = FindUiObject(scenes, path);
     if (object == nullptr) return "tap: no interface object at " + path;
@@ -53,6 +73,7 @@ std::string Tap(app::Application& application, const std::string& path) {
         if (over.empty()) return "tap: " + path + " cannot be hit (empty rectangle, or a group lets taps through)";
         return "tap: " + path + " is covered by " + GetUiPath(*over.front());
     }
+    if (input != nullptr) return TapThroughInput(runner, *input, *button, centre, path);
     events.PointerDown(centre);
     if (events.PointerUp(centre) != button) return "tap: " + path + " did not click";
     return {};
@@ -60,7 +81,7 @@ std::string Tap(app::Application& application, const std::string& path) {
 
 } // namespace
 
-void RegisterUiCommands(app::ScriptRunner& runner, app::Application& application) {
+void RegisterUiCommands(app::ScriptRunner& runner, app::Application& application, input::Input* input) {
     runner.AddCommand("print-ui", [&runner, &application](std::span<const std::string> args) -> std::string {
         if (!args.empty()) return "usage: print-ui";
         std::ostream& out = runner.Out();
@@ -70,9 +91,9 @@ void RegisterUiCommands(app::ScriptRunner& runner, app::Application& application
         out.flush();
         return {};
     });
-    runner.AddCommand("tap", [&application](std::span<const std::string> args) -> std::string {
+    runner.AddCommand("tap", [&runner, &application, input](std::span<const std::string> args) -> std::string {
         if (args.size() != 1) return "usage: tap PATH";
-        return Tap(application, args[0]);
+        return Tap(runner, application, input, args[0]);
     });
 }
 

@@ -4,12 +4,19 @@ namespace engine::app {
 class Application;
 class ScriptRunner;
 }
+namespace engine::input {
+class Input;
+}
 
 namespace engine::ui {
 
 // Adds the script commands "print-ui" (every active element under the root canvases, one per line
 // with its path, texts and buttons) and "tap PATH" (press and release on the centre of the button at
-// that path; a missing, inactive, non-interactable or covered button stops the script).
-void RegisterUiCommands(app::ScriptRunner& runner, app::Application& application);
+// that path; a missing, inactive, non-interactable or covered button stops the script, and so does
+// a tap that does not click).
+// Without an input the tap presses the interface directly. With one, it is a real touch of the first
+// finger: down, one frame, up, one frame, so the game's touch systems see it too and the interface
+// sees it through the input (AttachTouchPointer); a finger already down stops the script.
+void RegisterUiCommands(app::ScriptRunner& runner, app::Application& application, input::Input* input = nullptr);
 
 } // namespace engine::ui

@@ -26,6 +26,8 @@ void AssetProvider::AddResolvers(engine::storage::ReadContext& ctx) {
         [this](std::string_view name) { return Load<Common::Configs::DebugConfig>(name); });
     ctx.SetResolver<Common::Tweens::ScaleUpSettings>(
         [this](std::string_view name) { return Load<Common::Tweens::ScaleUpSettings>(name); });
+    ctx.SetResolver<Common::FlightItems::FlightItemsConfig>(
+        [this](std::string_view name) { return Load<Common::FlightItems::FlightItemsConfig>(name); });
     ctx.SetResolver<ItemConfig>([this](std::string_view name) { return Load<ItemConfig>(name); });
     ctx.SetResolver<EquipItemConfig>([this](std::string_view name) { return Load<EquipItemConfig>(name); });
     ctx.SetResolver<EquipSlotConfig>([this](std::string_view name) { return Load<EquipSlotConfig>(name); });
@@ -37,6 +39,18 @@ const GameSettings& AssetProvider::Settings() {
         if (!_settings) throw engine::storage::DataError("resources/GameSettings.json: the settings asset is missing");
     }
     return *_settings;
+}
+
+const Common::Audio::AudioConfig& AssetProvider::AudioConfig() {
+    if (!_audioConfig) _audioConfig = Load<Common::Audio::AudioConfig>(Common::Audio::AudioConfig::Path);
+    if (!_audioConfig) _audioConfig = std::make_shared<const Common::Audio::AudioConfig>();
+    return *_audioConfig;
+}
+
+const UI::Tooltips::TooltipsConfig& AssetProvider::TooltipsConfig() {
+    if (!_tooltipsConfig) _tooltipsConfig = Load<UI::Tooltips::TooltipsConfig>(UI::Tooltips::TooltipsConfig::Path);
+    if (!_tooltipsConfig) _tooltipsConfig = std::make_shared<const UI::Tooltips::TooltipsConfig>();
+    return *_tooltipsConfig;
 }
 
 const ConfigDictionary<ItemConfig>& AssetProvider::ItemConfigs() {

@@ -1,8 +1,10 @@
 #pragma once
+#include "Common/Audio/AudioConfig.h"
 #include "Common/Configs/GameSettings.h"
 #include "Infrastructure/ConfigDictionary.h"
 #include "Lobbies/Equipments/EquipItemConfig.h"
 #include "Lobbies/Equipments/EquipSlotConfig.h"
+#include "UI/Tooltips/TooltipsConfig.h"
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -33,6 +35,9 @@ public:
 
     // A missing or bad settings asset throws DataError naming the file and key.
     const Common::Configs::GameSettings& Settings();
+    // The sounds and the tooltip texts; a missing asset gives the defaults, a bad one throws DataError.
+    const Common::Audio::AudioConfig& AudioConfig();
+    const UI::Tooltips::TooltipsConfig& TooltipsConfig();
 
     const ConfigDictionary<Inventories::ItemConfig>& ItemConfigs();
     const ConfigDictionary<Lobbies::Equipments::EquipItemConfig>& EquipItemConfigs();
@@ -106,6 +111,8 @@ private:
     engine::storage::Resources& _resources;
     std::map<std::string, std::any> _cache;
     std::shared_ptr<const Common::Configs::GameSettings> _settings;
+    std::shared_ptr<const Common::Audio::AudioConfig> _audioConfig;
+    std::shared_ptr<const UI::Tooltips::TooltipsConfig> _tooltipsConfig;
     std::unique_ptr<ConfigDictionary<Inventories::ItemConfig>> _itemConfigs;
     std::unique_ptr<ConfigDictionary<Lobbies::Equipments::EquipItemConfig>> _equipItemConfigs;
     std::unique_ptr<ConfigDictionary<Lobbies::Equipments::EquipSlotConfig>> _equipSlotConfigs;

@@ -1,5 +1,8 @@
 #include "Infrastructure/BootstrapInstaller.h"
 
+#include "Common/Audio/AudioService.h"
+#include "Common/Audio/SoundsFactory.h"
+#include "Common/Audio/SoundsParentProvider.h"
 #include "Common/Maps/MapService.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Common/Save/InitGameStateService.h"
@@ -14,6 +17,7 @@
 #include "Common/Pauses/PreventSleepService.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Infrastructure/BootstrapService.h"
+#include "Infrastructure/ProjectServicesProvider.h"
 
 namespace Infrastructure {
 
@@ -24,6 +28,7 @@ void BootstrapInstaller::InstallBindings(engine::di::Container& container) {
     BindCommonServices(container);
     BindTimeServices(container);
     BindInventoryServices(container);
+    BindAudioServices(container);
 }
 
 void BootstrapInstaller::BindSaveServices(engine::di::Container& container) {
@@ -55,6 +60,13 @@ void BootstrapInstaller::BindTimeServices(engine::di::Container& container) {
 
 void BootstrapInstaller::BindInventoryServices(engine::di::Container& container) {
     container.BindInterfacesAndSelf<Inventories::InventoryService>();
+}
+
+void BootstrapInstaller::BindAudioServices(engine::di::Container& container) {
+    container.BindInterfacesAndSelf<Common::Audio::AudioService>();
+    container.BindInterfacesAndSelf<Common::Audio::SoundsFactory>();
+    container.Bind<Common::Audio::SoundsParentProvider>();
+    container.Bind<ProjectServicesProvider>();
 }
 
 engine::core::RoutineHandle BootstrapInstaller::StartCoroutine(engine::core::Routine routine) {

@@ -30,6 +30,7 @@ private:
     static void BindCommonServices(engine::di::Container& container);
     static void BindTimeServices(engine::di::Container& container);
     static void BindInventoryServices(engine::di::Container& container);
+    static void BindAudioServices(engine::di::Container& container);
 
     engine::core::RoutineRunner& _routines;
 };

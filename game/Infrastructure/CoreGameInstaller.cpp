@@ -1,16 +1,22 @@
 #include "Infrastructure/CoreGameInstaller.h"
 
+#include "Common/Audio/AudioButtonService.h"
 #include "Common/Ecs/NewTag.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
 #include "Common/StateMachines/StateFactory.h"
 #include "Infrastructure/CameraProvider.h"
 #include "Infrastructure/SystemFactory.h"
+#include "UI/UIMainService.h"
 
 #include "Common/Ecs/Common/CommonFeature.h"
 #include "Common/Ecs/Destroy/DestroyFeature.h"
 #include "Common/Ecs/DrawGizmos/OnDrawGizmosSystem.h"
 #include "Common/Ecs/Effects/EffectFeature.h"
 #include "Common/Ecs/Features/ProxyFeature.h"
+#include "Common/Ecs/Inputs/InputFeature.h"
+#include "Common/Ecs/Inputs/InteractObjectService.h"
+#include "Common/Ecs/Inputs/PlayerInputProvider.h"
+#include "Common/Ecs/Physics/PhysicComponents.h"
 #include "Common/Ecs/Shared/RegisterMapObjectsSystem.h"
 
 #include "engine/ecs/DelHereSystem.h"
@@ -27,6 +33,12 @@ using namespace Common::Ecs::Shared;
 void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     BindScenePlumbing(container);
     CreateWorld(container);
+    // Input.
+    container.BindInterfacesAndSelf<Common::Ecs::Inputs::PlayerInputProvider>();
+    // Tile-puzzle board (the rest of the board joins this group).
+    container.Bind<Common::Ecs::Inputs::InteractObjectService>();
+    // Run interface (the run's windows and their services join this group).
+    container.BindInterfacesAndSelf<Common::Audio::AudioButtonService>();
     SetupSystems(container);
     BindInstaller(container);
 }
@@ -35,6 +47,7 @@ void CoreGameInstaller::BindScenePlumbing(engine::di::Container& container) {
     container.Bind<SharedDataProvider>();
     container.Bind<Common::StateMachines::StateFactory>();
     container.BindInterfaceTo<ISystemFactory, SystemFactory>();
+    container.Bind<UI::UIMainService>();
     container.Bind<CameraProvider>();
     // Templates the scene's factories and effects instantiate, and the sink of its debug shapes.
     container.BindInstance(std::make_unique<engine::scene::TemplateRegistry>(
@@ -52,14 +65,18 @@ void CoreGameInstaller::SetupSystems(engine::di::Container& container) {
     auto& world = *_sharedData->World;
     auto& update = *_updateSystems;
     update.Add(std::make_shared<engine::ecs::DelHereSystem<Common::Ecs::NewTag>>(world));
-    // [UIInitSystem<CoreGame> arrives with the window shell]
+    // [UI::UIInitSystem<CoreGame> goes here once the run's main window exists]
     update.Add(factory.Create<RegisterMapObjectsSystem>());
     ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Common::CommonFeature>());
-    // [input, the run's state machine, the auto battle, the board and the run's destroy step go here]
+    ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Inputs::InputFeature>());
+    // [the run's state machine, the auto battle, the board and the run's destroy step go here]
     ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Destroy::DestroyFeature>());
     // [the run's interface feature goes here]
     ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Effects::EffectFeature>());
-    // [parallax, screen shake and the contact clean-up steps go here]
+    // [parallax and screen shake go here]
+    // Contacts of the last physics steps have been seen by every feature of this pass.
+    update.Add(std::make_shared<engine::ecs::DelHereSystem<Common::Ecs::Physics::PhysicTriggerData>>(world));
+    update.Add(std::make_shared<engine::ecs::DelHereSystem<Common::Ecs::Physics::PhysicCollisionData>>(world));
     _onDrawGizmosSystems->Add(
         std::make_shared<Common::Ecs::DrawGizmos::OnDrawGizmosSystem>(container.Resolve<engine::scene::GizmoDrawer>()));
     InjectGroups();

@@ -1,5 +1,6 @@
 #include "Infrastructure/GameInstaller.h"
 
+#include "Common/Audio/SoundsParentProvider.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
 
 namespace Infrastructure {
@@ -11,6 +12,10 @@ void GameInstaller::CreateWorld(engine::di::Container& container) {
     auto world = std::make_unique<engine::ecs::World>();
     _sharedData = CreateSharedData(std::move(world));
     container.Resolve<SharedDataProvider>().SetSharedData(_sharedData);
+    // From now on new sound objects belong to this scene.
+    if (auto* soundsParents = container.TryResolve<Common::Audio::SoundsParentProvider>()) {
+        soundsParents->Setup(_sharedData->SceneData != nullptr ? _sharedData->SceneData->SoundsParent() : nullptr);
+    }
 
     auto& sceneWorld = *_sharedData->World;
     SharedData* shared = _sharedData.get();

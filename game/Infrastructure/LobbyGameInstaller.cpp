@@ -4,6 +4,8 @@
 #include "Common/Ecs/Shared/SharedDataProvider.h"
 #include "Infrastructure/CameraProvider.h"
 #include "Infrastructure/SystemFactory.h"
+#include "UI/Tooltips/TooltipsHudService.h"
+#include "UI/UIMainService.h"
 
 #include "Common/Ecs/Common/CommonFeature.h"
 #include "Common/Ecs/Destroy/DestroyFeature.h"
@@ -25,6 +27,8 @@ using namespace Common::Ecs::Shared;
 void LobbyGameInstaller::InstallBindings(engine::di::Container& container) {
     BindScenePlumbing(container);
     CreateWorld(container);
+    // Tooltips (the ads-not-ready tooltip joins them with the ads).
+    container.Bind<UI::Tooltips::TooltipsHudService>();
     SetupSystems(container);
     BindInstaller(container);
 }
@@ -32,6 +36,7 @@ void LobbyGameInstaller::InstallBindings(engine::di::Container& container) {
 void LobbyGameInstaller::BindScenePlumbing(engine::di::Container& container) {
     container.Bind<SharedDataProvider>();
     container.BindInterfaceTo<ISystemFactory, SystemFactory>();
+    container.Bind<UI::UIMainService>();
     container.Bind<CameraProvider>();
     // Templates the scene's factories and effects instantiate, and the sink of its debug shapes.
     container.BindInstance(std::make_unique<engine::scene::TemplateRegistry>(
@@ -49,7 +54,7 @@ void LobbyGameInstaller::SetupSystems(engine::di::Container& container) {
     auto& world = *_sharedData->World;
     auto& update = *_updateSystems;
     update.Add(std::make_shared<engine::ecs::DelHereSystem<Common::Ecs::NewTag>>(world));
-    // [UIInitSystem<UILobby> arrives with the window shell]
+    // [UI::UIInitSystem<UILobby> goes here once the lobby's main window exists]
     update.Add(factory.Create<RegisterMapObjectsSystem>());
     ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Common::CommonFeature>());
     ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Destroy::DestroyFeature>());

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TouchPointer.h"
 
 namespace Infrastructure {
 
@@ -22,6 +23,8 @@ Platform AttachPlatform(engine::app::Application& application) {
     application.AddAfterRoutinesHook(
         [&tweens] { tweens.Tick(engine::core::Time::DeltaTime(), engine::core::Time::UnscaledDeltaTime()); });
     auto& events = application.AddFacility(std::make_unique<engine::ui::EventSystem>(application.Scenes()));
+    // After the input's frame start: the interface is pressed by the same touches the game reads.
+    engine::ui::AttachTouchPointer(application, events, input);
     auto& backend = application.AddFacility(std::make_unique<engine::audio::NullAudioBackend>());
     auto& audio = application.AddFacility(std::make_unique<engine::audio::AudioEngine>(backend));
     engine::audio::AudioEngine::SetCurrent(&audio);

@@ -7,6 +7,8 @@
 #include "Infrastructure/BootstrapInstaller.h"
 #include "Infrastructure/CoreGameInstaller.h"
 #include "Infrastructure/LobbyGameInstaller.h"
+#include "Scenes/SceneInterface.h"
+#include "UI/UIMain.h"
 
 #include "engine/app/Application.h"
 #include "engine/animation/Animator.h"
@@ -24,17 +26,20 @@ namespace {
 using engine::app::Application;
 using engine::scene::Scene;
 
-// The camera, the scene's references and the installer with its context, in that order, so the
-// context (made last) is torn down before the installer's own teardown.
+// The camera, the scene's references, its interface and the installer with its context, in that
+// order, so the context (made last) is torn down before the installer's own teardown and the
+// windows outlive the services that reach them.
 template <class TSceneData, class TInstaller>
-void BuildPlayScene(Scene& scene, Application& application, const char* installerName) {
+UI::UIMain& BuildPlayScene(Scene& scene, Application& application, const char* installerName) {
     auto& camera = scene.CreateObject("Main Camera").AddComponent<engine::scene::Camera>();
     auto& sceneData = scene.CreateObject("SceneData").AddComponent<TSceneData>();
     sceneData.SetMainCamera(&camera);
+    auto& uiMain = BuildSceneInterface(scene, sceneData, application.Routines());
 
     auto& installerObject = scene.CreateObject(installerName);
     auto& installer = installerObject.AddComponent<TInstaller>(sceneData);
     installerObject.AddComponent<engine::app::SceneContext>(application).AddInstaller(installer);
+    return uiMain;
 }
 
 // The white flash that opens a run: it plays once and its closing animation event sends the
@@ -70,9 +75,10 @@ Infrastructure::Platform RegisterGame(Application& application) {
                                                                                              "CoreGameInstaller");
         BuildRunIntroFlash(scene);
     });
-    scenes.RegisterBuilder(LobbySceneName, [&application](Scene& scene) {
-        BuildPlayScene<Common::Ecs::Shared::LobbySceneData, Infrastructure::LobbyGameInstaller>(scene, application,
-                                                                                               "LobbyGameInstaller");
+    scenes.RegisterBuilder(LobbySceneName, [&application, &tweens = platform.Tweens](Scene& scene) {
+        auto& uiMain = BuildPlayScene<Common::Ecs::Shared::LobbySceneData, Infrastructure::LobbyGameInstaller>(
+            scene, application, "LobbyGameInstaller");
+        RegisterTooltipCell(uiMain, tweens);
     });
     return platform;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/Configs/DebugConfig.h"
 #include "Common/Configs/MapConfig.h"
+#include "Common/FlightItems/FlightItemsConfig.h"
 #include "Common/Tweens/ScaleUpSettings.h"
 #include "Inventories/ItemConfig.h"
 #include "Inventories/ItemData.h"
@@ -46,6 +47,7 @@ struct GameSettings {
     // Seconds of real time between periodic writes of the save record.
     float AutoSavePeriod = 300;
     AssetRef<::Common::Tweens::ScaleUpSettings> ScaleUpSettings;
+    AssetRef<::Common::FlightItems::FlightItemsConfig> FlightItemsConfig;
 
     template <class V>
     void Fields(V& v) {
@@ -70,6 +72,7 @@ struct GameSettings {
         v("ScreenResolutionPercent", ScreenResolutionPercent);
         v("AutoSavePeriod", AutoSavePeriod);
         v("ScaleUpSettings", ScaleUpSettings);
+        v("FlightItemsConfig", FlightItemsConfig);
     }
 };
 

@@ -3,9 +3,15 @@
 #include "Common/Formats/CompositeFormat.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/ScreenInfo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -17,6 +23,7 @@
 #include <cstdlib>
 #include <deque>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <system_error>
 
@@ -30,6 +37,10 @@ void Helper::SafeSetActive(engine::scene::SceneObject* view, bool isActive) {
 
 void Helper::SafeSetActive(const std::vector<engine::scene::SceneObject*>& views, bool isActive) {
     for (auto* view : views) SafeSetActive(view, isActive);
+}
+
+void Helper::SafeOnClickRemoveListener(engine::ui::Button* button, int listenerId) {
+    if (button != nullptr) button->RemoveListener(listenerId);
 }
 
 engine::scene::Transform& Helper::Clear(engine::scene::Transform& transform, int remainItem) {
@@ -90,6 +101,8 @@ engine::scene::SceneObject& Helper::GetGameObjectByPathIsScene(engine::scene::Sc
                                                                std::string_view tag) {
     std::vector<engine::scene::SceneObject*> candidates;
     if (tag.empty()) {
+        // Objects kept across loads are scene objects too, as the tagged search already has it.
+        candidates = scenes.GetPersistentScene().GetAllObjects();
         for (const auto& scene : scenes.GetLoadedScenes()) {
             const auto all = scene->GetAllObjects();
             candidates.insert(candidates.end(), all.begin(), all.end());
@@ -101,6 +114,19 @@ engine::scene::SceneObject& Helper::GetGameObjectByPathIsScene(engine::scene::Sc
         if (candidate != nullptr && GetPathInScene(*candidate) == s) return *candidate;
     }
     throw std::invalid_argument("No scene object at path " + std::string(s));
+}
+
+const Sprite* Helper::SetTexture(engine::ui::Image* img, const Texture* tex) {
+    if (tex == nullptr) return nullptr;
+    // Never cleared: one sprite per texture for the whole run; map nodes keep their address.
+    static std::map<std::string, Sprite, std::less<>> spriteCache;
+    auto it = spriteCache.find(tex->Name);
+    if (it == spriteCache.end()) {
+        const Rect whole{0, 0, static_cast<float>(tex->Width), static_cast<float>(tex->Height)};
+        it = spriteCache.emplace(tex->Name, Sprite{tex->Name, whole, glm::vec2(0.5F, 0.5F)}).first;
+    }
+    if (img != nullptr) img->SpriteName = it->second.Name;
+    return &it->second;
 }
 
 // ---- Timed routines ----
@@ -133,6 +159,30 @@ bool Helper::InScreen(const engine::scene::SceneObject& go, const engine::scene:
         if (plane.GetDistanceToPoint(position) < 0) return false;
     }
     return true;
+}
+
+glm::vec2 Helper::WorldToCanvas(const engine::ui::Canvas& canvas, const glm::vec3& worldPosition,
+                                const engine::scene::Camera& camera) {
+    const glm::vec3 viewport = camera.WorldToViewportPoint(worldPosition);
+    glm::vec2 size{0.0F};
+    if (const auto* rect = canvas.HasObject() ? canvas.GetObject().GetComponent<engine::ui::RectTransform>() : nullptr) {
+        size = rect->GetSize();
+    } else {
+        // A canvas drawn over the screen spans it in its own units.
+        const auto& screen = engine::scene::ScreenInfo::Current();
+        size = glm::vec2(static_cast<float>(screen.Width), static_cast<float>(screen.Height)) /
+               canvas.GetRootCanvas().GetScale();
+    }
+    return {viewport.x * size.x - size.x * 0.5F, viewport.y * size.y - size.y * 0.5F};
+}
+
+int Helper::CalculateLayerMask(int objectLayer, bool ignoreRaycast) {
+    int mask = engine::physics::Physics::GetLayerCollisionMask(objectLayer);
+    if (ignoreRaycast) {
+        const int ignoreLayer = engine::physics::Physics::NameToLayer("Ignore Raycast");
+        if (ignoreLayer >= 0) mask &= ~(1 << ignoreLayer);
+    }
+    return mask;
 }
 
 Rect Helper::Inflate(const Rect& r, float dx, float dy) {

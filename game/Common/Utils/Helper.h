@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/Utils/Rect.h"
+#include "Common/Utils/Sprite.h"
 #include "Common/Utils/TakeWhereSequence.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/SceneManager.h"
@@ -30,6 +31,11 @@ namespace engine::scene {
 class Camera;
 class SceneManager;
 } // namespace engine::scene
+namespace engine::ui {
+class Button;
+class Canvas;
+class Image;
+} // namespace engine::ui
 
 namespace Common::Utils {
 
@@ -50,6 +56,8 @@ struct Helper {
     static void SafeSetActive(engine::scene::SceneObject* view, bool isActive);
     // The single form for each element in order (null elements are skipped).
     static void SafeSetActive(const std::vector<engine::scene::SceneObject*>& views, bool isActive);
+    // Removes the click listener of that id when the button is there.
+    static void SafeOnClickRemoveListener(engine::ui::Button* button, int listenerId);
     // Detaches and destroys the last children until remainItem are left; the child count drops
     // at once, though the objects go at the end of the frame.
     static engine::scene::Transform& Clear(engine::scene::Transform& transform, int remainItem = 0);
@@ -102,6 +110,10 @@ struct Helper {
     // Every component of the loaded scenes that is a T, active or not, as a new list.
     template <class T>
     [[nodiscard]] static std::vector<T*> FindOfType(const engine::scene::SceneManager& scenes);
+    // Shows the whole texture on the image through the one sprite kept per texture name for the
+    // life of the process, and returns that sprite. Nothing (and null) without a texture; without
+    // an image the sprite is still made and kept.
+    static const Sprite* SetTexture(engine::ui::Image* img, const Texture* tex);
 
 
     // ---- Timed routines ----
@@ -116,6 +128,13 @@ struct Helper {
 
     // True when go's world position lies inside the camera's view volume (its faces included).
     [[nodiscard]] static bool InScreen(const engine::scene::SceneObject& go, const engine::scene::Camera& c);
+
+    // The point's place on the canvas in canvas units, relative to the canvas centre.
+    [[nodiscard]] static glm::vec2 WorldToCanvas(const engine::ui::Canvas& canvas, const glm::vec3& worldPosition,
+                                                 const engine::scene::Camera& camera);
+    // The layers that the collision matrix lets meet objectLayer; without the layer named
+    // "Ignore Raycast" when ignoreRaycast is set. Throws std::invalid_argument outside 0..31.
+    [[nodiscard]] static int CalculateLayerMask(int objectLayer, bool ignoreRaycast);
 
     // Positive dx and dy move every edge inward.
     [[nodiscard]] static Rect Inflate(const Rect& r, float dx, float dy);

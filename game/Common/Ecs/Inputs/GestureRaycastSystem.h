@@ -2,6 +2,8 @@
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/Inputs/InteractObjectService.h"
 #include "Common/Ecs/Inputs/PlayerInput.h"
+#include "Common/Ecs/Inputs/ProxyInput.h"
+#include "Common/Ecs/Shared/SharedDataProvider.h"
 #include "Common/Ecs/Inputs/RaycastData.h"
 #include "Common/Ecs/Physics/ProxyPhysics.h"
 #include "Infrastructure/AssetProvider.h"
@@ -31,11 +33,12 @@ template <class TData>
 class GestureRaycastSystem : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
 public:
     using Deps = engine::di::Deps<Infrastructure::AssetProvider, Infrastructure::CameraProvider, UI::UIMainService,
-                                  InteractObjectService, engine::physics::PhysicsWorld>;
+                                  Shared::SharedDataProvider, InteractObjectService, engine::physics::PhysicsWorld>;
     GestureRaycastSystem(Infrastructure::AssetProvider& assets, const Infrastructure::CameraProvider& cameras,
-                         const UI::UIMainService& uiMain, InteractObjectService& interactObjects,
-                         const engine::physics::PhysicsWorld& physics)
-        : _assets(assets), _cameras(cameras), _uiMain(uiMain), _interactObjects(interactObjects), _physics(physics) {}
+                         const UI::UIMainService& uiMain, const Shared::SharedDataProvider& sharedDataProvider,
+                         InteractObjectService& interactObjects, const engine::physics::PhysicsWorld& physics)
+        : _assets(assets), _cameras(cameras), _uiMain(uiMain), _sharedDataProvider(sharedDataProvider),
+          _interactObjects(interactObjects), _physics(physics) {}
 
     void Run(engine::ecs::Systems& /*systems*/) override {
         const auto& settings = _assets.Settings();
@@ -49,7 +52,7 @@ public:
             }
             const std::optional<glm::vec3> point = GesturePoint(input);
             const engine::scene::Camera* camera = _cameras.MainCamera();
-            if (!point || camera == nullptr || _uiMain.IsAnyPopups()) {
+            if (!point || camera == nullptr || ProxyInput::IsAnyPopups(_uiMain, _sharedDataProvider)) {
                 data.EntityDatas.clear();
                 data.HitsCount = 0;
                 continue;
@@ -71,6 +74,7 @@ private:
     Infrastructure::AssetProvider& _assets;
     const Infrastructure::CameraProvider& _cameras;
     const UI::UIMainService& _uiMain;
+    const Shared::SharedDataProvider& _sharedDataProvider;
     InteractObjectService& _interactObjects;
     const engine::physics::PhysicsWorld& _physics;
     engine::ecs::FilterInject<engine::ecs::Inc<PlayerInput>> _filter{this};

@@ -42,7 +42,7 @@ void JustClickInputSystem::Run(engine::ecs::Systems& /*systems*/) {
             IsNear(camera, *input.JustClickPosition, *input.TouchPosition, settings.StopJustClickDelta)) {
             input.IsJustClick = true;
         }
-        if (phase == CustomTouchPhase::None || _uiMain.IsAnyPopups() ||
+        if (phase == CustomTouchPhase::None || ProxyInput::IsAnyPopups(_uiMain, _sharedDataProvider) ||
             input.CurrentJustClickTime > settings.MaxJustClickTime) {
             ResetClick(input);
         }

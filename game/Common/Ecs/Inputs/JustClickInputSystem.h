@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/Ecs/Inputs/PlayerInput.h"
+#include "Common/Ecs/Shared/SharedDataProvider.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Infrastructure/CameraProvider.h"
 #include "UI/UIMainService.h"
@@ -18,10 +19,11 @@ namespace Common::Ecs::Inputs {
 // new press starts its own count, so a click never repeats while another finger stays down.
 class JustClickInputSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
 public:
-    using Deps = engine::di::Deps<Infrastructure::AssetProvider, Infrastructure::CameraProvider, UI::UIMainService>;
+    using Deps = engine::di::Deps<Infrastructure::AssetProvider, Infrastructure::CameraProvider, UI::UIMainService,
+                                  Shared::SharedDataProvider>;
     JustClickInputSystem(Infrastructure::AssetProvider& assets, const Infrastructure::CameraProvider& cameras,
-                         const UI::UIMainService& uiMain)
-        : _assets(assets), _cameras(cameras), _uiMain(uiMain) {}
+                         const UI::UIMainService& uiMain, const Shared::SharedDataProvider& sharedDataProvider)
+        : _assets(assets), _cameras(cameras), _uiMain(uiMain), _sharedDataProvider(sharedDataProvider) {}
 
     void Run(engine::ecs::Systems& systems) override;
 
@@ -29,6 +31,7 @@ private:
     Infrastructure::AssetProvider& _assets;
     const Infrastructure::CameraProvider& _cameras;
     const UI::UIMainService& _uiMain;
+    const Shared::SharedDataProvider& _sharedDataProvider;
     engine::ecs::FilterInject<engine::ecs::Inc<PlayerInput>> _filter{this};
     engine::ecs::PoolInject<PlayerInput> _inputs{this};
 };

@@ -4,12 +4,9 @@
 #include "Common/Ecs/PackedEntity.h"
 
 #include "engine/di/Deps.h"
+#include "engine/ui/EventSystem.h"
 
 #include <vector>
-
-namespace engine::ui {
-class EventSystem;
-}
 
 namespace Common::Ecs::Inputs {
 

@@ -1,5 +1,8 @@
 #include "Common/Ecs/Inputs/ProxyInput.h"
 
+#include "Common/Ecs/Shared/SharedDataProvider.h"
+#include "UI/UIMainService.h"
+
 #include "engine/scene/Camera.h"
 #include "engine/scene/ScreenInfo.h"
 
@@ -22,6 +25,12 @@ glm::vec3 ProxyInput::ToViewport(const engine::scene::Camera* camera, const glm:
     const auto& screen = engine::scene::ScreenInfo::Current();
     return {screenPoint.x / static_cast<float>(screen.Width), screenPoint.y / static_cast<float>(screen.Height),
             screenPoint.z};
+}
+
+bool ProxyInput::IsAnyPopups(const UI::UIMainService& uiMain, const Shared::SharedDataProvider& sharedDataProvider) {
+    const auto* shared = sharedDataProvider.GetSharedData();
+    if (shared == nullptr || shared->SceneData == nullptr || shared->SceneData->UIMain() == nullptr) return false;
+    return uiMain.IsAnyPopups();
 }
 
 float ProxyInput::HeightOverWidth(const engine::scene::Camera* camera) {

@@ -6,6 +6,12 @@
 namespace engine::scene {
 class Camera;
 }
+namespace UI {
+class UIMainService;
+}
+namespace Common::Ecs::Shared {
+class SharedDataProvider;
+}
 
 namespace Common::Ecs::Inputs {
 
@@ -17,6 +23,9 @@ struct ProxyInput {
     // The screen point in viewport units (0 to 1 across the screen); without a camera the current
     // screen's size is used.
     [[nodiscard]] static glm::vec3 ToViewport(const engine::scene::Camera* camera, const glm::vec3& screenPoint);
+    // Whether a pop-up window is open; a scene without an interface host has none.
+    [[nodiscard]] static bool IsAnyPopups(const UI::UIMainService& uiMain,
+                                          const Shared::SharedDataProvider& sharedDataProvider);
     // Screen height over screen width, by the camera when there is one.
     [[nodiscard]] static float HeightOverWidth(const engine::scene::Camera* camera);
 };

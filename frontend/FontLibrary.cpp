@@ -39,7 +39,7 @@ TTF_Font* FontLibrary::FontAt(int pixelSize) {
     return font;
 }
 
-TextImage FontLibrary::Get(std::string_view text, int pixelSize) {
+TextImage FontLibrary::Get(std::string_view text, int pixelSize, std::uint32_t rgb) {
     pixelSize = std::clamp(pixelSize, MinPixelSize, MaxPixelSize);
     if (text.empty()) return {nullptr, 0, pixelSize};
     if (!_fontOpened) {
@@ -48,14 +48,16 @@ TextImage FontLibrary::Get(std::string_view text, int pixelSize) {
                                                               [](char c) { return (c & 0xC0) != 0x80; }));
         return {nullptr, characters * pixelSize * 3 / 5, pixelSize};
     }
-    auto key = std::make_pair(pixelSize, std::string(text));
+    auto key = std::make_tuple(pixelSize, rgb & 0xFFFFFFU, std::string(text));
     if (const auto it = _images.find(key); it != _images.end()) {
         it->second.LastUsed = _frame;
         return it->second.Image;
     }
     TextImage image{nullptr, 0, pixelSize};
     if (TTF_Font* font = FontAt(pixelSize)) {
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, key.second.c_str(), SDL_Color{255, 255, 255, 255})) {
+        const SDL_Color color{static_cast<Uint8>((rgb >> 16) & 0xFF), static_cast<Uint8>((rgb >> 8) & 0xFF),
+                              static_cast<Uint8>(rgb & 0xFF), 255};
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::get<2>(key).c_str(), color)) {
             image.Texture = SDL_CreateTextureFromSurface(_renderer, surface);
             image.Width = surface->w;
             image.Height = surface->h;

@@ -1,9 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -11,7 +12,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace frontend {
 
-// One line of text drawn in white, to be tinted when copied.
+// One line of text drawn in its colour (alpha apart), ready to copy.
 struct TextImage {
     // Null when there is no font: the caller draws a stand-in of the same size.
     SDL_Texture* Texture = nullptr;
@@ -33,8 +34,9 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     [[nodiscard]] bool HasFont() const { return _fontOpened; }
-    // The text at the pixel size (clamped to the sizes above), made once.
-    [[nodiscard]] TextImage Get(std::string_view text, int pixelSize);
+    // The text at the pixel size (clamped to the sizes above) in an opaque colour (0xRRGGBB), made
+    // once. Copying an image untinted is the software renderer's quick path, so colours are baked in.
+    [[nodiscard]] TextImage Get(std::string_view text, int pixelSize, std::uint32_t rgb = 0xFFFFFF);
     // Frees the images no frame asked for since the call before the last one.
     void EndFrame();
     [[nodiscard]] size_t CachedCount() const { return _images.size(); }
@@ -51,7 +53,7 @@ private:
     std::filesystem::path _fontFile;
     bool _fontOpened = false;
     std::map<int, TTF_Font*> _fonts;
-    std::map<std::pair<int, std::string>, Cached, std::less<>> _images;
+    std::map<std::tuple<int, std::uint32_t, std::string>, Cached, std::less<>> _images;
     long _frame = 0;
 };
 

@@ -39,7 +39,7 @@ FrameDrawer::FrameDrawer(int width, int height, DrawSettings settings)
     }
     _sprites = std::make_unique<SpriteLibrary>(*_renderer, _settings.SpritesFolder);
     _fonts = std::make_unique<FontLibrary>(*_renderer, _settings.FontFile);
-    _painter = std::make_unique<Painter>(*_renderer, width, height, *_sprites, *_fonts);
+    _painter = std::make_unique<Painter>(*_renderer, width, height, *_sprites, *_fonts, _surface);
 }
 
 FrameDrawer::~FrameDrawer() {

@@ -15,8 +15,11 @@
 
 #include <SDL.h>
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 namespace frontend {
@@ -27,6 +30,20 @@ std::string FormatCoordinate(float value) {
     const float rounded = std::round(value * 10.0F) / 10.0F;
     out << rounded;
     return out.str();
+}
+
+// The game's own clip table ("Clips" of Audio/AudioConfig.json) names the files of its sounds too;
+// the game reports a bad table itself, so here a bad one just adds nothing.
+void AddGameClips(engine::audio::AudioClipLibrary& clips, const std::filesystem::path& resourcesDir) {
+    std::ifstream file(resourcesDir / "Audio" / "AudioConfig.json");
+    if (!file) return;
+    const auto json = nlohmann::json::parse(file, nullptr, false);
+    if (!json.is_object() || !json.contains("Clips") || !json["Clips"].is_object()) return;
+    for (const auto& [name, clip] : json["Clips"].items()) {
+        if (!clip.is_object() || !clip.contains("File") || !clip["File"].is_string()) continue;
+        const float length = clip.contains("Length") && clip["Length"].is_number() ? clip["Length"].get<float>() : 0;
+        clips.Add({name, length, clip["File"].get<std::string>()});
+    }
 }
 
 int FrameRate(engine::app::Application& application) {
@@ -46,6 +63,7 @@ Frontend::Frontend(engine::app::Application& application, const Infrastructure::
     _translator = std::make_unique<EventTranslator>(application, platform.Input, _window->GetLetterbox());
 
     _clips = std::make_unique<engine::audio::AudioClipLibrary>(application.GetResources());
+    AddGameClips(*_clips, application.Options().ResourcesDir);
     // The game sets its volumes on the mixer it was given; the device follows that one.
     _audio = SdlAudioBackend::Open(*_clips, application.Options().ResourcesDir, platform.Audio.Mixer());
     if (_audio != nullptr) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 namespace frontend {
@@ -24,8 +25,10 @@ engine::ui::Rect Intersect(const engine::ui::Rect& a, const engine::ui::Rect& b)
 
 } // namespace
 
-Painter::Painter(SDL_Renderer& renderer, int width, int height, SpriteLibrary& sprites, FontLibrary& fonts)
-    : _renderer(&renderer), _width(width), _height(height), _sprites(&sprites), _fonts(&fonts) {
+Painter::Painter(SDL_Renderer& renderer, int width, int height, SpriteLibrary& sprites, FontLibrary& fonts,
+                 SDL_Surface* target)
+    : _renderer(&renderer), _width(width), _height(height), _sprites(&sprites), _fonts(&fonts),
+      _target(target != nullptr && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -39,10 +42,53 @@ void Painter::Clear(const glm::vec4& color) {
 
 void Painter::FillRect(const engine::ui::Rect& rect, const glm::vec4& color) {
     if (color.a <= 0 || !IsVisible(rect)) return;
+    if (_target != nullptr) {
+        FillOnTarget(rect, color);
+        return;
+    }
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     const SDL_FRect r{rect.Min.x, static_cast<float>(_height) - rect.Max().y, rect.Size.x, rect.Size.y};
     SDL_RenderFillRectF(_renderer, &r);
+}
+
+void Painter::FillOnTarget(const engine::ui::Rect& rect, const glm::vec4& color) {
+    // What the renderer has queued goes first, so the order of drawing holds.
+    SDL_RenderFlush(_renderer);
+    const engine::ui::Rect screen{{0, 0}, {static_cast<float>(_width), static_cast<float>(_height)}};
+    const engine::ui::Rect area = Intersect(Intersect(rect, screen), _clips.empty() ? screen : _clips.back());
+    // Pixel centres inside the rectangle, rows counted from the top.
+    const int x0 = static_cast<int>(std::lround(area.Min.x));
+    const int x1 = static_cast<int>(std::lround(area.Max().x));
+    const int y0 = static_cast<int>(std::lround(static_cast<float>(_height) - area.Max().y));
+    const int y1 = static_cast<int>(std::lround(static_cast<float>(_height) - area.Min.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Color c = ToSdl(color);
+    auto* pixels = static_cast<std::uint8_t*>(_target->pixels);
+    if (c.a == 255) {
+        const std::uint32_t value = 0xFF000000U | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+        for (int y = y0; y < y1; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * _target->pitch);
+            std::fill(row + x0, row + x1, value);
+        }
+        return;
+    }
+    const std::uint32_t a = c.a;
+    const std::uint32_t keep = 255 - a;
+    const std::uint32_t r = c.r * a;
+    const std::uint32_t g = c.g * a;
+    const std::uint32_t b = c.b * a;
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * _target->pitch);
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t d = row[x];
+            const std::uint32_t dr = (((d >> 16) & 0xFF) * keep + r) / 255;
+            const std::uint32_t dg = (((d >> 8) & 0xFF) * keep + g) / 255;
+            const std::uint32_t db = ((d & 0xFF) * keep + b) / 255;
+            const std::uint32_t da = (((d >> 24) & 0xFF) * keep) / 255 + a;
+            row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+        }
+    }
 }
 
 void Painter::DrawOutline(const engine::ui::Rect& rect, const glm::vec4& color, float width) {
@@ -115,11 +161,12 @@ void Painter::DrawTextureQuad(SDL_Texture& texture, const Quad& quad, const glm:
 }
 
 void Painter::DrawText(std::string_view text, int pixelSize, glm::vec2 bottomLeft, const glm::vec4& color) {
-    const TextImage image = _fonts->Get(text, pixelSize);
+    const SDL_Color c = ToSdl(color);
+    const TextImage image = _fonts->Get(text, pixelSize, (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
     if (image.Width <= 0) return;
     const engine::ui::Rect box{bottomLeft, {static_cast<float>(image.Width), static_cast<float>(image.Height)}};
     if (image.Texture != nullptr) {
-        DrawTexture(*image.Texture, box, color);
+        DrawTexture(*image.Texture, box, {1, 1, 1, color.a});
         return;
     }
     // No font: a hollow box a letter keeps the text's place and colour visible.

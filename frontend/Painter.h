@@ -8,6 +8,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace frontend {
@@ -23,8 +24,10 @@ using Quad = std::array<glm::vec2, 4>;
 // stack of clip rectangles for scroll views. Colours are red, green, blue, alpha in 0..1.
 class Painter {
 public:
-    // Every reference must outlive the painter.
-    Painter(SDL_Renderer& renderer, int width, int height, SpriteLibrary& sprites, FontLibrary& fonts);
+    // Every reference must outlive the painter. With the renderer's own 32-bit target picture,
+    // rectangles are filled straight into it (much quicker than the software renderer's fills).
+    Painter(SDL_Renderer& renderer, int width, int height, SpriteLibrary& sprites, FontLibrary& fonts,
+            SDL_Surface* target = nullptr);
 
     [[nodiscard]] int Width() const { return _width; }
     [[nodiscard]] int Height() const { return _height; }
@@ -55,12 +58,14 @@ public:
 
 private:
     void ApplyClip();
+    void FillOnTarget(const engine::ui::Rect& rect, const glm::vec4& color);
 
     SDL_Renderer* _renderer;
     int _width;
     int _height;
     SpriteLibrary* _sprites;
     FontLibrary* _fonts;
+    SDL_Surface* _target;
     std::vector<engine::ui::Rect> _clips;
 };
 

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
 
         engine::app::ScriptRunner runner(application, std::cout, 1.0f / 60.0f, &clock);
         engine::input::RegisterInputCommands(runner, application, platform.Input);
-        engine::ui::RegisterUiCommands(runner, application);
+        engine::ui::RegisterUiCommands(runner, application, &platform.Input);
         Infrastructure::RegisterGameCommands(runner, application);
         front.RegisterCommands(runner);
         bool ok = true;

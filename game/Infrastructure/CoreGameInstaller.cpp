@@ -3,6 +3,7 @@
 #include "Common/Audio/AudioButtonService.h"
 #include "Common/Ecs/NewTag.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
+#include "Common/FlightItems/Services/FlightItemsService.h"
 #include "Common/StateMachines/StateFactory.h"
 #include "Infrastructure/CameraProvider.h"
 #include "Infrastructure/SystemFactory.h"
@@ -38,6 +39,7 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     // Tile-puzzle board (the rest of the board joins this group).
     container.Bind<Common::Ecs::Inputs::InteractObjectService>();
     // Run interface (the run's windows and their services join this group).
+    container.BindInterfacesAndSelf<Common::FlightItems::Services::FlightItemsService>();
     container.BindInterfacesAndSelf<Common::Audio::AudioButtonService>();
     SetupSystems(container);
     BindInstaller(container);

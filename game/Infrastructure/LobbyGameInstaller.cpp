@@ -2,6 +2,7 @@
 
 #include "Common/Ecs/NewTag.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
+#include "Common/FlightItems/Services/FlightItemsService.h"
 #include "Infrastructure/CameraProvider.h"
 #include "Infrastructure/SystemFactory.h"
 #include "UI/Tooltips/TooltipsHudService.h"
@@ -27,6 +28,8 @@ using namespace Common::Ecs::Shared;
 void LobbyGameInstaller::InstallBindings(engine::di::Container& container) {
     BindScenePlumbing(container);
     CreateWorld(container);
+    // Interface (the lobby's windows and their services join this group).
+    container.BindInterfacesAndSelf<Common::FlightItems::Services::FlightItemsService>();
     // Tooltips (the ads-not-ready tooltip joins them with the ads).
     container.Bind<UI::Tooltips::TooltipsHudService>();
     SetupSystems(container);

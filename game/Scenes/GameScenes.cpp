@@ -30,11 +30,12 @@ using engine::scene::Scene;
 // order, so the context (made last) is torn down before the installer's own teardown and the
 // windows outlive the services that reach them.
 template <class TSceneData, class TInstaller>
-UI::UIMain& BuildPlayScene(Scene& scene, Application& application, const char* installerName) {
+UI::UIMain& BuildPlayScene(Scene& scene, Application& application, const char* installerName,
+                           SceneInterfaceKind interfaceKind) {
     auto& camera = scene.CreateObject("Main Camera").AddComponent<engine::scene::Camera>();
     auto& sceneData = scene.CreateObject("SceneData").AddComponent<TSceneData>();
     sceneData.SetMainCamera(&camera);
-    auto& uiMain = BuildSceneInterface(scene, sceneData, application.Routines());
+    auto& uiMain = BuildSceneInterface(scene, sceneData, application.Routines(), interfaceKind);
 
     auto& installerObject = scene.CreateObject(installerName);
     auto& installer = installerObject.AddComponent<TInstaller>(sceneData);
@@ -71,13 +72,13 @@ Infrastructure::Platform RegisterGame(Application& application) {
     auto& scenes = application.Scenes();
     scenes.RegisterBuilder(LoadingSceneName, [](Scene&) {});
     scenes.RegisterBuilder(GameplaySceneName, [&application](Scene& scene) {
-        BuildPlayScene<Common::Ecs::Shared::CoreSceneData, Infrastructure::CoreGameInstaller>(scene, application,
-                                                                                             "CoreGameInstaller");
+        BuildPlayScene<Common::Ecs::Shared::CoreSceneData, Infrastructure::CoreGameInstaller>(
+            scene, application, "CoreGameInstaller", SceneInterfaceKind::Run);
         BuildRunIntroFlash(scene);
     });
     scenes.RegisterBuilder(LobbySceneName, [&application, &tweens = platform.Tweens](Scene& scene) {
         auto& uiMain = BuildPlayScene<Common::Ecs::Shared::LobbySceneData, Infrastructure::LobbyGameInstaller>(
-            scene, application, "LobbyGameInstaller");
+            scene, application, "LobbyGameInstaller", SceneInterfaceKind::Lobby);
         RegisterTooltipCell(uiMain, tweens);
     });
     return platform;

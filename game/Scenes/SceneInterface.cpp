@@ -40,18 +40,22 @@ Transform& CanvasHolder(SceneObject& host, const char* name, int sortingOrder) {
 } // namespace
 
 UI::UIMain& BuildSceneInterface(engine::scene::Scene& scene, Common::Ecs::Shared::SceneData& sceneData,
-                                engine::core::RoutineRunner& routines) {
+                                engine::core::RoutineRunner& routines, SceneInterfaceKind kind) {
     auto& host = scene.CreateObject("UI");
     auto& uiMain = host.AddComponent<UI::UIMain>(routines);
     UI::UIHolders holders;
     holders.UIHolder = &PlainHolder(host, "Windows");
     holders.UIHolderPopup = &PlainHolder(host, "Popups");
-    holders.HealthBarHolder = &CanvasHolder(host, "HealthBars", HealthBarsSortingOrder);
-    holders.StatusEffectsHolder = &CanvasHolder(host, "StatusEffects", HealthBarsSortingOrder);
+    if (kind == SceneInterfaceKind::Run) {
+        holders.HealthBarHolder = &CanvasHolder(host, "HealthBars", HealthBarsSortingOrder);
+        holders.StatusEffectsHolder = &CanvasHolder(host, "StatusEffects", HealthBarsSortingOrder);
+    } else {
+        holders.BattlePowerNotificationsHolder =
+            &CanvasHolder(host, "BattlePowerNotifications", HealthBarsSortingOrder);
+        holders.StatNotificationsHolder = &CanvasHolder(host, "StatNotifications", HealthBarsSortingOrder);
+        holders.TooltipsHolder = &CanvasHolder(host, "Tooltips", TooltipsSortingOrder);
+    }
     holders.FlightItemsHolder = &CanvasHolder(host, "FlightItems", FlightItemsSortingOrder);
-    holders.BattlePowerNotificationsHolder = &PlainHolder(host, "BattlePowerNotifications");
-    holders.StatNotificationsHolder = &PlainHolder(host, "StatNotifications");
-    holders.TooltipsHolder = &CanvasHolder(host, "Tooltips", TooltipsSortingOrder);
     uiMain.SetHolders(holders);
     sceneData.SetUIMain(&uiMain);
     sceneData.SetSoundsParent(&scene.CreateObject("Sounds").GetTransform());

@@ -35,7 +35,8 @@ void UIComponent::Hide() {
 
 void UIComponent::Update() {
     if (!_needUpdateScrollRect) return;
-    if (auto* scroll = _scrollRect.Get(); scroll != nullptr && scroll->Vertical) scroll->SetVerticalNormalizedPosition(1);
+    auto* scroll = _scrollRect.Get();
+    if (scroll != nullptr && scroll->Vertical) scroll->SetVerticalNormalizedPosition(1);
 }
 
 void UIComponent::OnDestroy() {

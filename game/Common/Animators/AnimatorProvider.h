@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 #include <memory>
 #include <string_view>

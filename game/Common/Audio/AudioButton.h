@@ -11,7 +11,8 @@ public:
     // Set by a click, cleared by the service that acts on it.
     bool WasButtonClicked = false;
 
-    void Setup(engine::ui::Button* button, engine::scene::SceneObject* muteView, engine::scene::SceneObject* unmuteView);
+    void Setup(engine::ui::Button* button, engine::scene::SceneObject* muteView,
+               engine::scene::SceneObject* unmuteView);
     // Shows the muted view when mute, the unmuted one otherwise.
     void UpdateMuteView(bool mute) const;
 

@@ -5,7 +5,10 @@
 namespace Common::Audio {
 
 engine::audio::AudioSource* Sound::Source() {
-    if (!_audioSource) _audioSource = engine::scene::Handle<engine::audio::AudioSource>(GetObject().GetComponent<engine::audio::AudioSource>());
+    if (!_audioSource) {
+        auto* source = GetObject().GetComponent<engine::audio::AudioSource>();
+        _audioSource = engine::scene::Handle<engine::audio::AudioSource>(source);
+    }
     return _audioSource.Get();
 }
 

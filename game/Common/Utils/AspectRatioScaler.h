@@ -19,7 +19,8 @@ public:
     glm::vec2 ReferenceResolution{1080.0F, 1920.0F};
 
     // Sizes the RectTransform of its own object (looked up when it starts).
-    AspectRatioScaler(bool isScaleWidth, bool isScaleHeight) : _isScaleWidth(isScaleWidth), _isScaleHeight(isScaleHeight) {}
+    AspectRatioScaler(bool isScaleWidth, bool isScaleHeight)
+        : _isScaleWidth(isScaleWidth), _isScaleHeight(isScaleHeight) {}
     // Sizes another rectangle, which must outlive the fitter; such a fitter can't be copied from a
     // template.
     AspectRatioScaler(IRectTarget& rectTransform, bool isScaleWidth, bool isScaleHeight)

@@ -165,7 +165,8 @@ glm::vec2 Helper::WorldToCanvas(const engine::ui::Canvas& canvas, const glm::vec
                                 const engine::scene::Camera& camera) {
     const glm::vec3 viewport = camera.WorldToViewportPoint(worldPosition);
     glm::vec2 size{0.0F};
-    if (const auto* rect = canvas.HasObject() ? canvas.GetObject().GetComponent<engine::ui::RectTransform>() : nullptr) {
+    const auto* rect = canvas.HasObject() ? canvas.GetObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (rect != nullptr) {
         size = rect->GetSize();
     } else {
         // A canvas drawn over the screen spans it in its own units.

@@ -22,7 +22,8 @@ void TransformRotator::Step(float dt) {
     const glm::quat next =
         angle == 0.0F ? _newRotation : glm::slerp(current, _newRotation, std::min(1.0F, _speed * dt / angle));
     transform.SetRotation(next);
-    if (glm::dot(transform.GetRotation(), _newRotation) > 0.999999F) _isRotate = false;
+    // Either sign of the target is the same turn; slerp may land on the other one.
+    if (std::abs(glm::dot(transform.GetRotation(), _newRotation)) > 0.999999F) _isRotate = false;
 }
 
 } // namespace Common::Utils

@@ -14,7 +14,8 @@ void TooltipsHudService::ShowTooltip(const std::string& text) {
     UIMain& uiMain = _uiMainService.GetUIMain();
     if (config.CellPrefab.empty() || !uiMain.Templates().Has(config.CellPrefab)) return;
     engine::scene::Transform* holder = uiMain.TooltipsHolder();
-    auto& object = uiMain.Templates().Instantiate(config.CellPrefab, holder != nullptr ? holder : &uiMain.GetTransform());
+    auto& object =
+        uiMain.Templates().Instantiate(config.CellPrefab, holder != nullptr ? holder : &uiMain.GetTransform());
     auto* cell = object.GetComponent<TooltipCell>();
     if (cell == nullptr) {
         object.Destroy();

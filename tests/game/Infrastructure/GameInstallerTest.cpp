@@ -1,5 +1,6 @@
 #include "Infrastructure/GameInstaller.h"
 
+#include "Common/Audio/SoundsParentProvider.h"
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/NewTag.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
@@ -17,6 +18,8 @@
 #include "Infrastructure/CoreGameInstaller.h"
 #include "Infrastructure/SystemFactory.h"
 #include "Scenes/GameScenes.h"
+#include "UI/UIMain.h"
+#include "UI/UIMainService.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/SceneContext.h"
@@ -216,6 +219,11 @@ TEST_F(GameInstallerTest, ScenePlumbingResolvesInBothPlayScenes) {
         auto* camera = scene->FindObject("Main Camera")->GetComponent<engine::scene::Camera>();
         EXPECT_EQ(container.Resolve<Infrastructure::CameraProvider>().MainCamera(), camera) << name;
         EXPECT_NE(container.TryResolve<Infrastructure::ISystemFactory>(), nullptr);
+        // The scene's window host, and its sounds parent for the project's sounds.
+        EXPECT_EQ(&container.Resolve<UI::UIMainService>().GetUIMain(),
+                  scene->FindObject("UI")->GetComponent<UI::UIMain>()) << name;
+        EXPECT_EQ(container.Resolve<::Common::Audio::SoundsParentProvider>().SoundsParent(),
+                  &scene->FindObject("Sounds")->GetTransform()) << name;
     }
 }
 

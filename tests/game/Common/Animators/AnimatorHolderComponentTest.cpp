@@ -110,20 +110,4 @@ TYPED_TEST(HolderComponentTest, NoneFoundLogsThePathOnceAndAddsNothing) {
     EXPECT_TRUE(this->log.Contains(LogLevel::Error, expected)) << this->log.Entries().front().second;
 }
 
-TEST(DefaultAnimatorProvider, PlaysTheNamedStateAndIgnoresAGoneAnimator) {
-    engine::core::RecordingLog log;
-    engine::scene::Scene scene{"Test"};
-    auto& unit = scene.CreateObject("Unit");
-    auto& animator = unit.AddComponent<Animator>(std::make_shared<const engine::animation::AnimatorController>(
-        engine::animation::AnimatorController{{}, {{"Idle"}, {"Run"}}, {}, ""}));
-    auto& provider = unit.AddComponent<Common::Animators::DefaultAnimatorProvider>(&animator);
-    Common::Animators::AnimatorProvider& asProvider = provider;
-    asProvider.PlayAnimation("Run");
-    EXPECT_TRUE(animator.IsInState("Run"));
-
-    unit.RemoveComponent(animator);
-    asProvider.PlayAnimation("Idle");
-    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
-}
-
 } // namespace

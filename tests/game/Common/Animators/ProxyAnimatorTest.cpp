@@ -21,13 +21,19 @@ using Type = engine::animation::AnimatorParameterType;
 
 const std::vector<std::string> Triggers{"Idle", "Run", "Hit"};
 
+engine::animation::AnimatorStateData BaseState() {
+    engine::animation::AnimatorStateData state;
+    state.Name = "Base";
+    return state;
+}
+
 // Triggers Idle, Run and Hit between a bool and a float, all of them set before each case.
 struct ProxyAnimatorTest : testing::Test {
     engine::core::RecordingLog log;
     Animator animator{std::make_shared<const AnimatorController>(AnimatorController{
         {{"Idle", Type::Trigger}, {"Grounded", Type::Bool}, {"Run", Type::Trigger}, {"Speed", Type::Float},
          {"Hit", Type::Trigger}},
-        {{"Base"}},
+        {BaseState()},
         {},
         ""})};
 

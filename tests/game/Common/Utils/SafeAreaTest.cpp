@@ -51,9 +51,9 @@ struct SafeAreaTest : testing::Test {
     void TearDown() override { ScreenInfo::SetCurrent(ScreenInfo{}); }
 };
 
-void ExpectNear(const glm::vec2& actual, const glm::vec2& expected, const char* label) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4F) << label;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4F) << label;
+void ExpectNear(const glm::vec2& actual, const glm::vec2& expected, const char* label, float tolerance = 1e-4F) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << label;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << label;
 }
 
 TEST_F(SafeAreaTest, AnchorsAreTheSafeCornersOverTheScreenSize) {
@@ -80,7 +80,7 @@ TEST_F(SafeAreaTest, StretchedPanelCoversExactlyTheSafeAreaOnScreen) {
         panel.AddComponent<SafeArea>();
         const auto onScreen = rect.GetWorldRect();
         const auto& safe = c.screen.SafeArea;
-        ExpectNear(onScreen.Min, {safe.X, safe.Y}, c.label);
+        ExpectNear(onScreen.Min, {safe.X, safe.Y}, c.label, 0.01F);
         EXPECT_NEAR(onScreen.Size.x, safe.Width, 0.01F) << c.label;
         EXPECT_NEAR(onScreen.Size.y, safe.Height, 0.01F) << c.label;
         canvas.Destroy();

@@ -55,18 +55,18 @@ TEST_F(TextureScrollTest, OffsetFollowsGameTimeAndStandsStillWhilePaused) {
 
 TEST_F(TextureScrollTest, CopyScrollsItsOwnRenderer) {
     auto& copy = scene.CopyObject(water);
-    Frame(0.5F);
-    EXPECT_FLOAT_EQ(copy.GetComponent<Renderer>()->TextureOffset.x, 0.25F);
-    EXPECT_FLOAT_EQ(renderer.TextureOffset.x, 0.25F);
+    Frame(0.25F);
+    EXPECT_FLOAT_EQ(copy.GetComponent<Renderer>()->TextureOffset.x, 0.125F);
+    EXPECT_FLOAT_EQ(renderer.TextureOffset.x, 0.125F);
     water.Destroy();
     scenes.EndFrame();
-    Frame(0.5F);
-    EXPECT_FLOAT_EQ(copy.GetComponent<Renderer>()->TextureOffset.x, 0.5F);
+    Frame(0.25F);
+    EXPECT_FLOAT_EQ(copy.GetComponent<Renderer>()->TextureOffset.x, 0.25F);
 }
 
 TEST_F(TextureScrollTest, WithoutARendererNothingHappens) {
     auto& bare = scene.CreateObject("Bare").AddComponent<TextureScroll>();
-    Frame(0.5F);
+    Frame(0.25F);
     EXPECT_EQ(bare.rend.Get(), nullptr);
 }
 

@@ -179,7 +179,8 @@ TEST(InputFeatureRaycast, HitsTheNearestColliderOnTheInteractLayersOnly) {
     ASSERT_EQ(data.HitsCount, 1); // one hit at most, as the settings say
     ASSERT_EQ(data.EntityDatas.size(), 1U);
     EXPECT_EQ(data.EntityDatas[0].RaycastHit.Collider.Get(), near.GetComponent<engine::physics::BoxCollider>());
-    EXPECT_NEAR(data.EntityDatas[0].RaycastHit.Distance, 9.0F, 1e-3F);
+    // Measured from the near plane, where the ray starts.
+    EXPECT_NEAR(data.EntityDatas[0].RaycastHit.Distance, 9.0F - scene.camera->GetNearClip(), 1e-3F);
     EXPECT_EQ(data.EntityDatas[0].Entity->Entity.Id,
               near.GetComponent<Common::Ecs::Physics::CollisionCollector>()->EcsEntity());
 }

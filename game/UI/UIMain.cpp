@@ -126,11 +126,7 @@ engine::core::Routine UIMain::Animate(Handle<UIComponent> window, float time, fl
     auto* animated = window.Get();
     if (animated == nullptr) co_return;
     const engine::scene::SceneObject* object = &animated->GetObject();
-    bool addedGroup = false;
-    if (const auto it = _animData.find(object); it != _animData.end()) {
-        addedGroup = it->second.AddedGroup;
-        _animData.erase(it);
-    }
+    const bool addedGroup = TakeAddedGroup(object);
     completion();
     // A group the window had of its own stays; only the one the animation put on goes.
     if (addedGroup) {
@@ -138,6 +134,14 @@ engine::core::Routine UIMain::Animate(Handle<UIComponent> window, float time, fl
             animated->GetObject().RemoveComponent(*g);
         }
     }
+}
+
+bool UIMain::TakeAddedGroup(const engine::scene::SceneObject* object) {
+    const auto it = _animData.find(object);
+    if (it == _animData.end()) return false;
+    const bool added = it->second.AddedGroup;
+    _animData.erase(it);
+    return added;
 }
 
 void UIMain::Forget(const UIComponent& window) {

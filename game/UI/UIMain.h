@@ -96,6 +96,8 @@ public:
     // Whether a show or hide animation of the window runs.
     [[nodiscard]] bool IsAnimating(const UIComponent& window) const;
     // Drops a window that goes by other means than its hide from the open list and its animation.
+    // Whether the animation of the object put its own canvas group on; forgets the animation.
+    bool TakeAddedGroup(const engine::scene::SceneObject* object);
     void Forget(const UIComponent& window);
 
     void OnDestroy() override;

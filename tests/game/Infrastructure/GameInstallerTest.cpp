@@ -2,7 +2,9 @@
 
 #include "Common/Audio/SoundsParentProvider.h"
 #include "Common/Ecs/EcsFactory.h"
+#include "Common/Ecs/Inputs/InputFeature.h"
 #include "Common/Ecs/NewTag.h"
+#include "Common/Ecs/Physics/PhysicComponents.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
 #include "Common/Ecs/Common/ScalerSystem.h"
 #include "Common/Ecs/Common/TimerSystem.h"
@@ -242,8 +244,20 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
         Is<Ecs::Common::TimerSystem>(), Is<Ecs::Common::ScalerSystem>(), Is<::Common::Movements::LinearMovementSystem>(),
         Is<Ecs::Destroy::UnpackChildsBeforeDestroySystem>(), Is<Ecs::Destroy::GameObjectDestroySystem>(),
         Is<Ecs::Destroy::DestroyEntitySystem>()};
-    auto gameplayOrder = lobbyOrder;
+    // The gameplay scene adds the touch input after the common feature, the effects after the
+    // destroy pipeline and the contact clean-up last.
+    std::vector<SystemCheck> gameplayOrder(lobbyOrder.begin(), lobbyOrder.begin() + 7);
+    for (const SystemCheck& input :
+         {Is<Ecs::Inputs::UpdateInputSystem>(), Is<Ecs::Inputs::TouchInputSystem>(), Is<Ecs::Inputs::BeginTouchInputSystem>(),
+          Is<Ecs::Inputs::HoldInputSystem>(), Is<Ecs::Inputs::JustClickInputSystem>(), Is<Ecs::Inputs::LockInputSystem>(),
+          Is<Ecs::Inputs::BeginTouchRaycastSystem>(), Is<Ecs::Inputs::JustClickRaycastSystem>(),
+          Is<Ecs::Inputs::HoldRaycastSystem>()}) {
+        gameplayOrder.push_back(input);
+    }
+    gameplayOrder.insert(gameplayOrder.end(), lobbyOrder.begin() + 7, lobbyOrder.end());
     gameplayOrder.push_back(Is<Ecs::Effects::SpawnEffectSystem>());
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Ecs::Physics::PhysicTriggerData>>());
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Ecs::Physics::PhysicCollisionData>>());
 
     Scenes::RegisterGame(*app);
     struct Case {

@@ -10,6 +10,8 @@
 #include "Common/Ecs/Shared/SceneData.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Infrastructure/CameraProvider.h"
+
+#include "engine/scene/ScreenInfo.h"
 #include "UI/UIComponent.h"
 #include "UI/UIMain.h"
 #include "UI/UIMainService.h"
@@ -37,6 +39,8 @@ class InputSceneHarness {
 public:
     InputSceneHarness() {
         engine::physics::Physics::Reset();
+        // Touch positions are screen pixels of this size, whatever an earlier test left.
+        engine::scene::ScreenInfo::SetCurrent(engine::scene::ScreenInfo::FullScreen(720, 1280));
         auto& sceneObject = h.scene.CreateObject("SceneData");
         sceneData = &sceneObject.AddComponent<Common::Ecs::Shared::CoreSceneData>();
         camera = &h.scene.CreateObject("Main Camera").AddComponent<engine::scene::Camera>();

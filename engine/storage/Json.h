@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/storage/TypeTraits.h"
 // Reading and writing records as JSON. A record lists its fields once:
 //   struct MapConfig {
 //       std::string SceneName;
@@ -38,25 +39,6 @@ namespace detail {
 template <class T>
 inline constexpr bool AlwaysFalse = false;
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-
-template <class T>
-struct IsStringMap : std::false_type {};
-template <class T, class C, class A>
-struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
 struct IsAssetRef : std::false_type {};

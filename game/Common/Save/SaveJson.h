@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/storage/TypeTraits.h"
 // The save record's JSON form. Objects keep the order of the record's fields and of its keyed
 // collections, so a state stored first is still first after a restart. Reading overwrites only the
 // fields whose keys are present; keys the record does not know are reported, not lost.
@@ -43,25 +44,10 @@ struct IsSaveStates : std::false_type {};
 template <class T>
 struct IsSaveStates<SaveStates<T>> : std::true_type {};
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-
-template <class T>
-struct IsStringMap : std::false_type {};
-template <class T, class C, class A>
-struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+using engine::storage::detail::IsOptional;
+using engine::storage::detail::IsSharedPtr;
+using engine::storage::detail::IsStringMap;
+using engine::storage::detail::IsVector;
 
 // Reads one stored value tree into a record, tracking the key path for messages and unknown keys.
 class SaveJsonReader {

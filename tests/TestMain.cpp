@@ -1,0 +1,23 @@
+// Every test process gets a temporary folder of its own, so tests that run in parallel processes
+// (ctest -j) never share files even where they use fixed names under the temporary folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/tb-test-XXXXXX";
+    const char* made = ::mkdtemp(pattern.data());
+    if (made != nullptr) ::setenv("TMPDIR", made, 1);
+    testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    if (made != nullptr) {
+        std::error_code ignored;
+        std::filesystem::remove_all(made, ignored);
+    }
+    return result;
+}

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/input/Input.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -42,15 +43,24 @@ constexpr int TapFingerId = 0;
 // Touches the centre through the input and plays the press and the release frames.
 std::string TapThroughInput(app::ScriptRunner& runner, input::Input& input, Button& button, const glm::vec2& centre,
                             const std::string& path) {
-    if (input.TouchCount() > 0) return "tap: " + path + " cannot be tapped while a finger is down";
+    const std::string fingerDown = "tap: " + path + " cannot be tapped while a finger is down";
+    // A finger lifted in this frame is no longer down; it is gone from the next one.
+    for (const input::Touch& touch : input.GetTouches()) {
+        if (touch.Phase != input::TouchPhase::Ended && touch.Phase != input::TouchPhase::Canceled) return fingerDown;
+    }
     const scene::Handle<Button> handle(button);
     bool clicked = false;
     const int listener = button.AddListener([&clicked] { clicked = true; });
     input.ReportTouchDown(TapFingerId, centre);
     runner.RunFrames(1);
+    // A down reported earlier and not yet applied takes the frame: the tap's own down then only
+    // moves that finger, and the press is not the tap's.
+    const bool began = input.TouchCount() > 0 && input.GetTouch(0).Phase == input::TouchPhase::Began &&
+                       input.GetTouch(0).Position == centre;
     input.ReportTouchUp(TapFingerId, centre);
     runner.RunFrames(1);
     if (Button* live = handle.Get()) live->RemoveListener(listener);
+    if (!began) return fingerDown;
     return clicked ? std::string() : "tap: " + path + " did not click";
 }
 

@@ -3,17 +3,22 @@
 #include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Time.h"
+#include "engine/input/AppInput.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchPointer.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -37,7 +42,8 @@ struct UiCommandsTest : testing::Test {
     std::ostringstream err;
     int starts = 0;
 
-    void SetUp() override {
+    void SetUp() override { StartApp(); }
+    void StartApp() {
         engine::app::ApplicationOptions options;
         options.DataDir = dir;
         options.ResourcesDir = dir;
@@ -68,9 +74,10 @@ struct UiCommandsTest : testing::Test {
         std::filesystem::remove_all(dir);
         engine::core::Time::Reset();
     }
-    bool Run(const std::string& script) {
+    bool Run(const std::string& script, engine::input::Input* input = nullptr) {
         engine::app::ScriptRunner runner(*app, out);
-        engine::ui::RegisterUiCommands(runner, *app);
+        engine::ui::RegisterUiCommands(runner, *app, input);
+        if (input != nullptr) engine::input::RegisterInputCommands(runner, *app, *input);
         return runner.RunScript(script, err);
     }
 };
@@ -114,6 +121,73 @@ TEST_F(UiCommandsTest, TapThatCannotReachItsButtonStopsTheScript) {
         EXPECT_EQ(err.str(), c.error);
     }
     EXPECT_EQ(starts, 0);
+}
+
+// A touch of the first finger as the game saw it at the start of a frame.
+struct SeenTouch {
+    engine::input::TouchPhase Phase;
+    glm::vec2 Position;
+};
+
+// The input's frame start, the interface fed from it, then a game reader of the same frame.
+struct UiCommandsInputTest : UiCommandsTest {
+    engine::input::Input input;
+    std::unique_ptr<engine::ui::EventSystem> events;
+    std::vector<SeenTouch> seen;
+
+    void Attach(bool pointer) {
+        engine::input::AttachInput(*app, input);
+        events = std::make_unique<engine::ui::EventSystem>(app->Scenes());
+        if (pointer) engine::ui::AttachTouchPointer(*app, *events, input);
+        app->AddFrameStartHook([this] {
+            if (input.TouchCount() > 0) seen.push_back({input.GetTouch(0).Phase, input.GetTouch(0).Position});
+        });
+    }
+    void TearDown() override {
+        UiCommandsTest::TearDown();
+        events.reset();
+    }
+};
+
+TEST_F(UiCommandsInputTest, ATapAtTheButtonsCentreReachesTheInterfaceAndTheInput) {
+    Attach(true);
+    // The second tap follows at once: the lifted finger of the first no longer counts as down.
+    ASSERT_TRUE(Run("tap Canvas/CoreGame/StartButton\ntap Canvas/CoreGame/StartButton\n", &input)) << err.str();
+    EXPECT_EQ(starts, 2);
+    const glm::vec2 centre{360, 200};
+    ASSERT_EQ(seen.size(), 4U);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].Phase, i % 2 == 0 ? engine::input::TouchPhase::Began : engine::input::TouchPhase::Ended) << i;
+        EXPECT_EQ(seen[i].Position, centre) << i;
+    }
+}
+
+TEST_F(UiCommandsInputTest, ATapThroughTheInputThatDoesNotClickStopsTheScript) {
+    struct Case {
+        const char* Name;
+        bool Pointer;
+        const char* Script;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {"the interface is not fed by the input", false, "tap Canvas/CoreGame/StartButton\n",
+         "script:1: tap: Canvas/CoreGame/StartButton did not click\n"},
+        {"a finger is already down", true, "down 10 10\nframes 1\ntap Canvas/CoreGame/StartButton\n",
+         "script:3: tap: Canvas/CoreGame/StartButton cannot be tapped while a finger is down\n"},
+        {"a finger down not yet seen by a frame", true, "down 10 10\ntap Canvas/CoreGame/StartButton\n",
+         "script:2: tap: Canvas/CoreGame/StartButton cannot be tapped while a finger is down\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TearDown();
+        StartApp();
+        input.Clear();
+        err.str("");
+        Attach(c.Pointer);
+        EXPECT_FALSE(Run(c.Script, &input));
+        EXPECT_EQ(err.str(), c.Error);
+        EXPECT_EQ(starts, 0);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The view layer's per-pass costs: the destroy pipeline over parented entities with scene
 // objects, and the common feature over timers and movements. Counters report time per entity.
-#include "Common/Ecs/Common/CommonComponents.h"
-#include "Common/Ecs/Common/CommonFeature.h"
+#include "Common/Ecs/Commons/CommonComponents.h"
+#include "Common/Ecs/Commons/CommonFeature.h"
 #include "Common/Ecs/Destroy/DestroyComponents.h"
 #include "Common/Ecs/Destroy/DestroyFeature.h"
 #include "Common/Ecs/Destroy/EcsParentFactory.h"
@@ -100,12 +100,12 @@ BENCHMARK(BM_DestroyParentedEntitiesWithTheirObjects)->Arg(0)->Arg(1)->Unit(benc
 
 void BM_CommonFeatureOverTimersAndMovements(benchmark::State& state) {
     SceneRig rig;
-    rig.Add<Common::Ecs::Common::CommonFeature>();
+    rig.Add<Common::Ecs::Commons::CommonFeature>();
     for (int i = 0; i < Entities; ++i) {
         const auto entity = rig.Register(rig.scene.CreateObject("Effect"));
         // Long enough never to end while measured.
-        EcsFactory::GetOrCreate<Common::Ecs::Common::Timer>(entity, *rig.world).Value = 1e9F;
-        EcsFactory::GetOrCreate<Common::Ecs::Common::LifeTime>(entity, *rig.world).Value = 1e9F;
+        EcsFactory::GetOrCreate<Common::Ecs::Commons::Timer>(entity, *rig.world).Value = 1e9F;
+        EcsFactory::GetOrCreate<Common::Ecs::Commons::LifeTime>(entity, *rig.world).Value = 1e9F;
         auto& movement = EcsFactory::GetOrCreate<Common::Movements::LinearMovement>(entity, *rig.world);
         movement.EndPosition = glm::vec3(static_cast<float>(i), 0, 1);
         movement.MaxTime = 1e9F;

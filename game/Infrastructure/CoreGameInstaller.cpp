@@ -9,7 +9,7 @@
 #include "Infrastructure/SystemFactory.h"
 #include "UI/UIMainService.h"
 
-#include "Common/Ecs/Common/CommonFeature.h"
+#include "Common/Ecs/Commons/CommonFeature.h"
 #include "Common/Ecs/Destroy/DestroyFeature.h"
 #include "Common/Ecs/DrawGizmos/OnDrawGizmosSystem.h"
 #include "Common/Ecs/Effects/EffectFeature.h"
@@ -69,7 +69,7 @@ void CoreGameInstaller::SetupSystems(engine::di::Container& container) {
     update.Add(std::make_shared<engine::ecs::DelHereSystem<Common::Ecs::NewTag>>(world));
     // [UI::UIInitSystem<CoreGame> goes here once the run's main window exists]
     update.Add(factory.Create<RegisterMapObjectsSystem>());
-    ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Common::CommonFeature>());
+    ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Commons::CommonFeature>());
     ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Inputs::InputFeature>());
     // [the run's state machine, the auto battle, the board and the run's destroy step go here]
     ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Destroy::DestroyFeature>());

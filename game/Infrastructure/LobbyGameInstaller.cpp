@@ -8,7 +8,7 @@
 #include "UI/Tooltips/TooltipsHudService.h"
 #include "UI/UIMainService.h"
 
-#include "Common/Ecs/Common/CommonFeature.h"
+#include "Common/Ecs/Commons/CommonFeature.h"
 #include "Common/Ecs/Destroy/DestroyFeature.h"
 #include "Common/Ecs/DrawGizmos/OnDrawGizmosSystem.h"
 #include "Common/Ecs/Features/ProxyFeature.h"
@@ -59,7 +59,7 @@ void LobbyGameInstaller::SetupSystems(engine::di::Container& container) {
     update.Add(std::make_shared<engine::ecs::DelHereSystem<Common::Ecs::NewTag>>(world));
     // [UI::UIInitSystem<UILobby> goes here once the lobby's main window exists]
     update.Add(factory.Create<RegisterMapObjectsSystem>());
-    ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Common::CommonFeature>());
+    ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Commons::CommonFeature>());
     ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Destroy::DestroyFeature>());
     // [the lobby's interface feature and parallax go here]
     _onDrawGizmosSystems->Add(factory.Create<Common::Ecs::DrawGizmos::OnDrawGizmosSystem>());

@@ -1,6 +1,6 @@
 #include "Common/Movements/LinearMovementSystem.h"
 
-#include "Common/Ecs/Common/CommonComponents.h"
+#include "Common/Ecs/Commons/CommonComponents.h"
 
 #include "engine/core/Time.h"
 
@@ -34,7 +34,7 @@ void LinearMovementSystem::Run(engine::ecs::Systems& /*systems*/) {
             continue;
         }
         movement.CurrentTime += dt;
-        const float t = Ecs::Common::Progress(movement.CurrentTime, movement.MaxTime);
+        const float t = Ecs::Commons::Progress(movement.CurrentTime, movement.MaxTime);
         transform->SetPositionAndRotation(
             movement.StartPosition + (movement.EndPosition - movement.StartPosition) * t,
             TravelRotation(movement.StartPosition, movement.EndPosition));

@@ -6,8 +6,8 @@
 #include "Common/Ecs/NewTag.h"
 #include "Common/Ecs/Physics/PhysicComponents.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
-#include "Common/Ecs/Common/ScalerSystem.h"
-#include "Common/Ecs/Common/TimerSystem.h"
+#include "Common/Ecs/Commons/ScalerSystem.h"
+#include "Common/Ecs/Commons/TimerSystem.h"
 #include "Common/Ecs/Destroy/DestroyEntitySystem.h"
 #include "Common/Ecs/Destroy/GameObjectDestroySystem.h"
 #include "Common/Ecs/Destroy/UnpackChildsBeforeDestroySystem.h"
@@ -240,8 +240,8 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
     namespace Ecs = ::Common::Ecs;
     const std::vector<SystemCheck> lobbyOrder{
         Is<engine::ecs::DelHereSystem<Ecs::NewTag>>(), Is<Ecs::Shared::RegisterMapObjectsSystem>(),
-        Is<engine::ecs::DelHereSystem<Ecs::Common::TimerDone>>(), Is<engine::ecs::DelHereSystem<Ecs::Common::OnEndScale>>(),
-        Is<Ecs::Common::TimerSystem>(), Is<Ecs::Common::ScalerSystem>(), Is<::Common::Movements::LinearMovementSystem>(),
+        Is<engine::ecs::DelHereSystem<Ecs::Commons::TimerDone>>(), Is<engine::ecs::DelHereSystem<Ecs::Commons::OnEndScale>>(),
+        Is<Ecs::Commons::TimerSystem>(), Is<Ecs::Commons::ScalerSystem>(), Is<::Common::Movements::LinearMovementSystem>(),
         Is<Ecs::Destroy::UnpackChildsBeforeDestroySystem>(), Is<Ecs::Destroy::GameObjectDestroySystem>(),
         Is<Ecs::Destroy::DestroyEntitySystem>()};
     // The gameplay scene adds the touch input after the common feature, the effects after the

@@ -1,6 +1,6 @@
 #include "Common/Ecs/Effects/SpawnEffectSystem.h"
 
-#include "Common/Ecs/Common/CommonComponents.h"
+#include "Common/Ecs/Commons/CommonComponents.h"
 #include "Common/Ecs/Destroy/EcsParentFactory.h"
 #include "Common/Ecs/Destroy/ProxyEcsRequests.h"
 #include "Common/Ecs/EcsFactory.h"
@@ -41,7 +41,7 @@ void SpawnEffectSystem::Spawn(const SpawnEffectRequest& request) {
         object.GetTransform().SetParent(parent, true);
         Destroy::EcsParentFactory::SetParent(EcsFactory::GetPackedEntity(effect, world), request.ParentEntity);
     }
-    EcsFactory::GetOrCreate<Common::LifeTime>(effect, world).Value = data.LifeTime;
+    EcsFactory::GetOrCreate<Commons::LifeTime>(effect, world).Value = data.LifeTime;
     if (request.EndPoint) {
         auto& movement = EcsFactory::GetOrCreate<Movements::LinearMovement>(effect, world);
         movement.StartPosition = request.SpawnPoint;

@@ -1,7 +1,7 @@
 #include "Common/Ecs/Effects/SpawnEffectSystem.h"
 
-#include "Common/Ecs/Common/CommonComponents.h"
-#include "Common/Ecs/Common/CommonFeature.h"
+#include "Common/Ecs/Commons/CommonComponents.h"
+#include "Common/Ecs/Commons/CommonFeature.h"
 #include "Common/Ecs/Destroy/DestroyFeature.h"
 #include "Common/Ecs/Destroy/EcsParentComponents.h"
 #include "Common/Ecs/EcsFactory.h"
@@ -34,7 +34,7 @@ struct SpawnEffectSystemTest : testing::Test {
     testing_view::EcsSceneHarness h;
 
     void SetUp() override {
-        h.AddFeature<Common::Ecs::Common::CommonFeature>()
+        h.AddFeature<Common::Ecs::Commons::CommonFeature>()
             .AddFeature<Common::Ecs::Destroy::DestroyFeature>()
             .AddFeature<Common::Ecs::Effects::EffectFeature>();
         h.templates.Register("Spark", [](SceneObject& root) {
@@ -63,7 +63,7 @@ TEST_F(SpawnEffectSystemTest, AnEffectAtAPointLivesForItsLifetimeThenGoes) {
     EXPECT_EQ(object->GetTransform().GetPosition(), glm::vec3(1, 2, 3));
     const auto entity = EntityOf(*object);
     EXPECT_EQ(EcsFactory::Get<Common::Ecs::GameObjectComponent>(entity, *h.world).GameObject.Get(), object);
-    EXPECT_FLOAT_EQ(EcsFactory::Get<Common::Ecs::Common::LifeTime>(entity, *h.world).Value, 0.5F);
+    EXPECT_FLOAT_EQ(EcsFactory::Get<Common::Ecs::Commons::LifeTime>(entity, *h.world).Value, 0.5F);
     // Only the lifetime ends it, not the particles stopping by themselves.
     EXPECT_EQ(object->GetComponent<engine::scene::ParticleSystem>()->StopAction, engine::scene::ParticleStopAction::None);
     const engine::scene::ObjectHandle handle(object);

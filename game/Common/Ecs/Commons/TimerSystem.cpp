@@ -1,10 +1,10 @@
-#include "Common/Ecs/Common/TimerSystem.h"
+#include "Common/Ecs/Commons/TimerSystem.h"
 
 #include "Common/Ecs/Destroy/DestroyComponents.h"
 
 #include "engine/core/Time.h"
 
-namespace Common::Ecs::Common {
+namespace Common::Ecs::Commons {
 
 void TimerSystem::Run(engine::ecs::Systems& /*systems*/) {
     const float dt = engine::core::Time::DeltaTime();
@@ -25,4 +25,4 @@ void TimerSystem::Run(engine::ecs::Systems& /*systems*/) {
     }
 }
 
-} // namespace Common::Ecs::Common
+} // namespace Common::Ecs::Commons

@@ -1,8 +1,8 @@
-#include "Common/Ecs/Common/ScalerSystem.h"
+#include "Common/Ecs/Commons/ScalerSystem.h"
 
 #include "engine/core/Time.h"
 
-namespace Common::Ecs::Common {
+namespace Common::Ecs::Commons {
 
 void ScalerSystem::Run(engine::ecs::Systems& /*systems*/) {
     const float dt = engine::core::Time::DeltaTime();
@@ -27,4 +27,4 @@ void ScalerSystem::Run(engine::ecs::Systems& /*systems*/) {
     }
 }
 
-} // namespace Common::Ecs::Common
+} // namespace Common::Ecs::Commons

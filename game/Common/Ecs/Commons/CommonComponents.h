@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-namespace Common::Ecs::Common {
+namespace Common::Ecs::Commons {
 
 // Seconds the entity has left; at 0 or below it is sent through the destroy pipeline.
 struct LifeTime {
@@ -39,4 +39,4 @@ struct OnEndScale {};
     return t < 0 ? 0 : (t > 1 ? 1 : t);
 }
 
-} // namespace Common::Ecs::Common
+} // namespace Common::Ecs::Commons

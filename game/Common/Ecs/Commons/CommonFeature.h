@@ -1,7 +1,7 @@
 #pragma once
-#include "Common/Ecs/Common/CommonComponents.h"
-#include "Common/Ecs/Common/ScalerSystem.h"
-#include "Common/Ecs/Common/TimerSystem.h"
+#include "Common/Ecs/Commons/CommonComponents.h"
+#include "Common/Ecs/Commons/ScalerSystem.h"
+#include "Common/Ecs/Commons/TimerSystem.h"
 #include "Common/Ecs/Features/Feature.h"
 #include "Common/Ecs/Features/ProxyFeature.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
@@ -10,7 +10,7 @@
 
 #include "engine/di/Deps.h"
 
-namespace Common::Ecs::Common {
+namespace Common::Ecs::Commons {
 
 // The time-driven systems every later feature relies on; first feature of both scenes.
 class CommonFeature final : public Features::Feature {
@@ -26,4 +26,4 @@ public:
     }
 };
 
-} // namespace Common::Ecs::Common
+} // namespace Common::Ecs::Commons

@@ -1,12 +1,12 @@
 #pragma once
-#include "Common/Ecs/Common/CommonComponents.h"
+#include "Common/Ecs/Commons/CommonComponents.h"
 
 #include "engine/ecs/FilterInject.h"
 #include "engine/ecs/IEcsSystem.h"
 #include "engine/ecs/InjectHost.h"
 #include "engine/ecs/PoolInject.h"
 
-namespace Common::Ecs::Common {
+namespace Common::Ecs::Commons {
 
 // Plays every Scaler on scaled time; a finished one is replaced by OnEndScale.
 class ScalerSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
@@ -19,4 +19,4 @@ private:
     engine::ecs::PoolInject<OnEndScale> _endScales{this};
 };
 
-} // namespace Common::Ecs::Common
+} // namespace Common::Ecs::Commons

@@ -1,4 +1,4 @@
-#include "Common/Ecs/Common/CommonFeature.h"
+#include "Common/Ecs/Commons/CommonFeature.h"
 
 #include "Common/Ecs/Destroy/DestroyComponents.h"
 #include "Common/Ecs/EcsFactory.h"
@@ -15,11 +15,11 @@
 namespace {
 
 using Common::Ecs::EcsFactory;
-using Common::Ecs::Common::LifeTime;
-using Common::Ecs::Common::OnEndScale;
-using Common::Ecs::Common::Scaler;
-using Common::Ecs::Common::Timer;
-using Common::Ecs::Common::TimerDone;
+using Common::Ecs::Commons::LifeTime;
+using Common::Ecs::Commons::OnEndScale;
+using Common::Ecs::Commons::Scaler;
+using Common::Ecs::Commons::Timer;
+using Common::Ecs::Commons::TimerDone;
 using Common::Ecs::Destroy::Destroy;
 using engine::core::Time;
 
@@ -27,7 +27,7 @@ struct Payload {};
 
 struct CommonFeatureTest : testing::Test {
     testing_view::EcsSceneHarness h;
-    void SetUp() override { h.AddFeature<Common::Ecs::Common::CommonFeature>(); }
+    void SetUp() override { h.AddFeature<Common::Ecs::Commons::CommonFeature>(); }
 
     engine::ecs::Entity WithTimer(float value) {
         engine::ecs::Entity e = 0;

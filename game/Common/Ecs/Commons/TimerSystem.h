@@ -1,5 +1,5 @@
 #pragma once
-#include "Common/Ecs/Common/CommonComponents.h"
+#include "Common/Ecs/Commons/CommonComponents.h"
 
 #include "engine/ecs/FilterInject.h"
 #include "engine/ecs/IEcsSystem.h"
@@ -7,7 +7,7 @@
 #include "engine/ecs/PoolInject.h"
 #include "engine/ecs/WorldInject.h"
 
-namespace Common::Ecs::Common {
+namespace Common::Ecs::Commons {
 
 // Counts lifetimes and timers down on scaled time: an ended lifetime marks its entity for the
 // destroy pipeline, a due timer gets TimerDone.
@@ -23,4 +23,4 @@ private:
     engine::ecs::WorldInject _world{this};
 };
 
-} // namespace Common::Ecs::Common
+} // namespace Common::Ecs::Commons

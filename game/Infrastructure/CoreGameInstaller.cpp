@@ -51,10 +51,7 @@ void CoreGameInstaller::BindScenePlumbing(engine::di::Container& container) {
     container.BindInterfaceTo<ISystemFactory, SystemFactory>();
     container.Bind<UI::UIMainService>();
     container.Bind<CameraProvider>();
-    // Templates the scene's factories and effects instantiate, and the sink of its debug shapes.
-    container.BindInstance(std::make_unique<engine::scene::TemplateRegistry>(
-        &container.Resolve<engine::scene::SceneManager>()));
-    container.Bind<engine::scene::GizmoDrawer>();
+    BindSceneObjectSupport(container);
 }
 
 std::shared_ptr<SharedData> CoreGameInstaller::CreateSharedData(std::unique_ptr<engine::ecs::World> world) {

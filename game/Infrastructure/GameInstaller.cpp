@@ -3,6 +3,10 @@
 #include "Common/Audio/SoundsParentProvider.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
 
+#include "engine/scene/GizmoDrawer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateRegistry.h"
+
 namespace Infrastructure {
 
 using Common::Ecs::Shared::SharedData;
@@ -30,6 +34,12 @@ void GameInstaller::InjectGroups() {
     _fixedUpdateSystems->Inject();
     _lateUpdateSystems->Inject();
     _onDrawGizmosSystems->Inject();
+}
+
+void GameInstaller::BindSceneObjectSupport(engine::di::Container& container) {
+    container.BindInstance(
+        std::make_unique<engine::scene::TemplateRegistry>(&container.Resolve<engine::scene::SceneManager>()));
+    container.Bind<engine::scene::GizmoDrawer>();
 }
 
 void GameInstaller::BindInstaller(engine::di::Container& container) {

@@ -39,6 +39,8 @@ protected:
     void CreateWorld(engine::di::Container& container);
     // Injects the worlds, pools and filters the systems declare into every group.
     void InjectGroups();
+    // Templates the scene's factories and effects instantiate, and the sink of its debug shapes.
+    static void BindSceneObjectSupport(engine::di::Container& container);
     // Binds the installer itself last, so its tick runs after every scene service's.
     void BindInstaller(engine::di::Container& container);
 

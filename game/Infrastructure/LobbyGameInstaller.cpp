@@ -41,10 +41,7 @@ void LobbyGameInstaller::BindScenePlumbing(engine::di::Container& container) {
     container.BindInterfaceTo<ISystemFactory, SystemFactory>();
     container.Bind<UI::UIMainService>();
     container.Bind<CameraProvider>();
-    // Templates the scene's factories and effects instantiate, and the sink of its debug shapes.
-    container.BindInstance(std::make_unique<engine::scene::TemplateRegistry>(
-        &container.Resolve<engine::scene::SceneManager>()));
-    container.Bind<engine::scene::GizmoDrawer>();
+    BindSceneObjectSupport(container);
 }
 
 std::shared_ptr<SharedData> LobbyGameInstaller::CreateSharedData(std::unique_ptr<engine::ecs::World> world) {

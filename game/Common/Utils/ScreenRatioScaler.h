@@ -13,17 +13,17 @@ namespace Common::Utils {
 
 // Stretches a rectangle by how much wider (or narrower) the screen is than the design screen,
 // every frame, from the size it had when it started.
-class AspectRatioScaler final : public engine::scene::Component {
+class ScreenRatioScaler final : public engine::scene::Component {
 public:
     // Width and height of the design screen.
     glm::vec2 ReferenceResolution{1080.0F, 1920.0F};
 
     // Sizes the RectTransform of its own object (looked up when it starts).
-    AspectRatioScaler(bool isScaleWidth, bool isScaleHeight)
+    ScreenRatioScaler(bool isScaleWidth, bool isScaleHeight)
         : _isScaleWidth(isScaleWidth), _isScaleHeight(isScaleHeight) {}
     // Sizes another rectangle, which must outlive the fitter; such a fitter can't be copied from a
     // template.
-    AspectRatioScaler(IRectTarget& rectTransform, bool isScaleWidth, bool isScaleHeight)
+    ScreenRatioScaler(IRectTarget& rectTransform, bool isScaleWidth, bool isScaleHeight)
         : _external(&rectTransform), _isScaleWidth(isScaleWidth), _isScaleHeight(isScaleHeight) {}
 
     void Start() override;

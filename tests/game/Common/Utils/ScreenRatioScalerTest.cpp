@@ -1,4 +1,4 @@
-#include "Common/Utils/AspectRatioScaler.h"
+#include "Common/Utils/ScreenRatioScaler.h"
 
 #include "Common/Utils/IRectTarget.h"
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using Common::Utils::AspectRatioScaler;
+using Common::Utils::ScreenRatioScaler;
 using engine::scene::ScreenInfo;
 
 // A stand-in rectangle that counts how often it is resized.
@@ -35,7 +35,7 @@ private:
     glm::vec2 _size;
 };
 
-struct AspectRatioScalerTest : testing::Test {
+struct ScreenRatioScalerTest : testing::Test {
     engine::scene::SceneManager scenes;
     engine::scene::Scene& scene = scenes.CreateScene("Test");
     engine::scene::SceneObject& canvas = scene.CreateObject("Canvas");
@@ -59,7 +59,7 @@ struct AspectRatioScalerTest : testing::Test {
         } else {
             rect.SizeDelta = {500, 300};
         }
-        panel.AddComponent<AspectRatioScaler>(scaleWidth, scaleHeight);
+        panel.AddComponent<ScreenRatioScaler>(scaleWidth, scaleHeight);
         return rect;
     }
 };
@@ -83,11 +83,11 @@ const FitCase FitCases[] = {
     {720, 1920, true, false, {333.333F, 300}},   // narrower: factor 2/3
 };
 
-TEST_F(AspectRatioScalerTest, StandInIsStretchedByTheAspectFactorAndOnlyWhenItDiffers) {
+TEST_F(ScreenRatioScalerTest, StandInIsStretchedByTheRatioFactorAndOnlyWhenItDiffers) {
     for (const FitCase& c : FitCases) {
         FakeRect rect({500, 300});
         Screen(c.width, c.height);
-        auto& scaler = scene.CreateObject("Fitter").AddComponent<AspectRatioScaler>(rect, c.scaleWidth, c.scaleHeight);
+        auto& scaler = scene.CreateObject("Fitter").AddComponent<ScreenRatioScaler>(rect, c.scaleWidth, c.scaleHeight);
         Frame();
         Frame();
         EXPECT_NEAR(rect.GetSize().x, c.size.x, 0.01F) << c.width << "x" << c.height;
@@ -99,7 +99,7 @@ TEST_F(AspectRatioScalerTest, StandInIsStretchedByTheAspectFactorAndOnlyWhenItDi
     }
 }
 
-TEST_F(AspectRatioScalerTest, DrivesARealRectTransformWhateverItsAnchors) {
+TEST_F(ScreenRatioScalerTest, DrivesARealRectTransformWhateverItsAnchors) {
     for (const bool stretched : {false, true}) {
         Screen(1080, 1920);
         auto& rect = Panel(true, true, stretched);
@@ -126,7 +126,7 @@ TEST_F(AspectRatioScalerTest, DrivesARealRectTransformWhateverItsAnchors) {
     }
 }
 
-TEST_F(AspectRatioScalerTest, TemplateCopySizesItsOwnRectangle) {
+TEST_F(ScreenRatioScalerTest, TemplateCopySizesItsOwnRectangle) {
     auto& original = Panel(true, false, false);
     Frame();
     auto& copy = *scene.CopyObject(original.GetObject(), &canvas).GetComponent<engine::ui::RectTransform>();
@@ -137,16 +137,16 @@ TEST_F(AspectRatioScalerTest, TemplateCopySizesItsOwnRectangle) {
     EXPECT_NEAR(copy.GetSize().x, 266.667F, 0.01F) << "the copy starts from its own size";
 }
 
-TEST_F(AspectRatioScalerTest, StandInTargetCanNotBeCopied) {
+TEST_F(ScreenRatioScalerTest, StandInTargetCanNotBeCopied) {
     FakeRect rect({500, 300});
     auto& fitter = scene.CreateObject("Fitter");
-    fitter.AddComponent<AspectRatioScaler>(rect, true, true);
+    fitter.AddComponent<ScreenRatioScaler>(rect, true, true);
     EXPECT_THROW((void)scene.CopyObject(fitter), std::logic_error);
 }
 
-TEST_F(AspectRatioScalerTest, WithoutARectTransformItLogsThePathAndDoesNothing) {
+TEST_F(ScreenRatioScalerTest, WithoutARectTransformItLogsThePathAndDoesNothing) {
     engine::core::RecordingLog log;
-    canvas.CreateChild("Bare").AddComponent<AspectRatioScaler>(true, true);
+    canvas.CreateChild("Bare").AddComponent<ScreenRatioScaler>(true, true);
     Screen(1440, 1920);
     Frame();
     Frame();

@@ -1,4 +1,4 @@
-#include "Common/Utils/AspectRatioScaler.h"
+#include "Common/Utils/ScreenRatioScaler.h"
 
 #include "Common/Utils/Helper.h"
 
@@ -10,16 +10,16 @@
 
 namespace Common::Utils {
 
-IRectTarget* AspectRatioScaler::Target() {
+IRectTarget* ScreenRatioScaler::Target() {
     if (_external != nullptr) return _external;
     return _own.has_value() ? &*_own : nullptr;
 }
 
-void AspectRatioScaler::Start() {
+void ScreenRatioScaler::Start() {
     if (_external == nullptr) {
         auto* rect = GetObject().GetComponent<engine::ui::RectTransform>();
         if (rect == nullptr) {
-            engine::core::Log::Error("AspectRatioScaler needs a RectTransform. Path = " +
+            engine::core::Log::Error("ScreenRatioScaler needs a RectTransform. Path = " +
                                      Helper::GetPathInScene(GetObject()));
             return;
         }
@@ -29,7 +29,7 @@ void AspectRatioScaler::Start() {
     _started = true;
 }
 
-void AspectRatioScaler::Update() {
+void ScreenRatioScaler::Update() {
     IRectTarget* target = Target();
     if (!_started || target == nullptr) return;
     const auto& screen = engine::scene::ScreenInfo::Current();
@@ -42,10 +42,10 @@ void AspectRatioScaler::Update() {
     if (glm::distance(target->GetSize(), size) >= 0.00001F) target->SetSize(size);
 }
 
-std::unique_ptr<engine::scene::Component> AspectRatioScaler::Clone() const {
+std::unique_ptr<engine::scene::Component> ScreenRatioScaler::Clone() const {
     if (_external != nullptr) return nullptr;
     // The copy finds the rectangle of its own object when it starts.
-    auto copy = std::make_unique<AspectRatioScaler>(*this);
+    auto copy = std::make_unique<ScreenRatioScaler>(*this);
     copy->_own.reset();
     copy->_started = false;
     copy->_startSize = glm::vec2(0.0F);

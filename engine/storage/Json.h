@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/storage/JsonNumbers.h"
 #include "engine/storage/TypeTraits.h"
 // Reading and writing records as JSON. A record lists its fields once:
 //   struct MapConfig {
@@ -36,8 +37,6 @@
 namespace engine::storage {
 namespace detail {
 
-template <class T>
-inline constexpr bool AlwaysFalse = false;
 
 
 template <class T>
@@ -107,14 +106,6 @@ void ReadInteger(const nlohmann::json& j, I& out, ReadContext& ctx) {
     }
 }
 
-// Shortest decimal that reads back as the same float, so 0.1f is written as 0.1.
-inline double ShortestDouble(float value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    double result = value;
-    std::from_chars(buffer, end, result);
-    return result;
-}
 
 // Visitor that reads each present key into its field.
 class FieldReader {

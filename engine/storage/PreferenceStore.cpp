@@ -1,5 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include "engine/storage/JsonNumbers.h"
+
 #include "engine/core/Log.h"
 
 #include <fcntl.h>
@@ -18,15 +20,6 @@
 
 namespace engine::storage {
 namespace {
-
-// Shortest decimal that reads back as the same float, so the file shows 0.1 rather than 0.100000001.
-double ShortestDouble(float value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    double result = value;
-    std::from_chars(buffer, end, result);
-    return result;
-}
 
 bool WriteAll(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -122,7 +115,7 @@ void PreferenceStore::SetInt(std::string_view key, int value) {
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-    _values.insert_or_assign(std::string(key), nlohmann::json(ShortestDouble(value)));
+    _values.insert_or_assign(std::string(key), nlohmann::json(detail::ShortestDouble(value)));
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {

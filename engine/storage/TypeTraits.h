@@ -10,6 +10,9 @@
 namespace engine::storage::detail {
 
 template <class T>
+inline constexpr bool AlwaysFalse = false;
+
+template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};

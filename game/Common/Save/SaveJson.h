@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/storage/JsonNumbers.h"
 #include "engine/storage/TypeTraits.h"
 // The save record's JSON form. Objects keep the order of the record's fields and of its keyed
 // collections, so a state stored first is still first after a restart. Reading overwrites only the
@@ -36,8 +37,8 @@ struct UnknownSaveKey {
 
 namespace detail {
 
-template <class T>
-inline constexpr bool AlwaysFalse = false;
+using engine::storage::detail::AlwaysFalse;
+using engine::storage::detail::ShortestDouble;
 
 template <class T>
 struct IsSaveStates : std::false_type {};
@@ -217,14 +218,6 @@ void SaveJsonReader::Read(const SaveJsonValue& j, T& out) {
     }
 }
 
-// Shortest decimal that reads back as the same float, so 0.1f is written as 0.1.
-inline double ShortestDouble(float value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    double result = value;
-    std::from_chars(buffer, end, result);
-    return result;
-}
 
 class SaveJsonWriter {
 public:

@@ -9,7 +9,7 @@
 #include "Common/Ecs/EntityEcsComponent.h"
 #include "Common/Ecs/Features/ProxyFeature.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
-#include "Common/Movements/LinearMovement.h"
+#include "Common/Movements/MovementFeature.h"
 #include "Infrastructure/SystemFactory.h"
 
 #include "engine/core/Time.h"

@@ -4,29 +4,16 @@
 #include "frontend/Painter.h"
 #include "frontend/SpriteLibrary.h"
 
-#include "Loading/UI_LoadingScreen.h"
-
 #include "engine/input/Touch.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 namespace frontend {
-namespace {
-
-// The loading screen's object while it shows; null otherwise.
-const engine::scene::SceneObject* ShownLoadingScreen(const engine::scene::SceneManager& scenes) {
-    for (const auto* screen : scenes.FindComponents<Loading::UI_LoadingScreen>()) {
-        if (screen->IsEnabled()) return &screen->GetObject();
-    }
-    return nullptr;
-}
-
-} // namespace
 
 FrameDrawer::FrameDrawer(int width, int height, DrawSettings settings)
     : _width(width), _height(height), _settings(std::move(settings)) {
@@ -37,7 +24,14 @@ FrameDrawer::FrameDrawer(int width, int height, DrawSettings settings)
         SDL_FreeSurface(_surface);
         throw std::runtime_error(std::string("No software renderer: ") + SDL_GetError());
     }
-    _sprites = std::make_unique<SpriteLibrary>(*_renderer, _settings.SpritesFolder);
+    try {
+        _sprites = std::make_unique<SpriteLibrary>(*_renderer, _settings.SpritesFolder, _settings.GlyphFontFile);
+    } catch (...) {
+        // A bad glyph table stops the game; the frame picture goes with it.
+        SDL_DestroyRenderer(_renderer);
+        SDL_FreeSurface(_surface);
+        throw;
+    }
     _fonts = std::make_unique<FontLibrary>(*_renderer, _settings.FontFile);
     _painter = std::make_unique<Painter>(*_renderer, width, height, *_sprites, *_fonts, _surface);
 }
@@ -54,9 +48,7 @@ FrameDrawer::~FrameDrawer() {
 void FrameDrawer::Draw(const engine::scene::SceneManager& scenes, std::span<const engine::input::Touch> touches) {
     _painter->Clear(_settings.Background);
     _world.Draw(scenes, *_painter);
-    const auto* loading = ShownLoadingScreen(scenes);
-    _ui.Draw(scenes, *_painter, loading);
-    if (loading != nullptr) DrawLoadingScreen(*loading);
+    _ui.Draw(scenes, *_painter);
     if (_settings.ShowTouches) {
         const float radius = static_cast<float>(std::max(_width, _height)) / 50.0F;
         for (const auto& touch : touches) {
@@ -66,19 +58,6 @@ void FrameDrawer::Draw(const engine::scene::SceneManager& scenes, std::span<cons
     }
     _fonts->EndFrame();
     SDL_RenderFlush(_renderer);
-}
-
-void FrameDrawer::DrawLoadingScreen(const engine::scene::SceneObject& screen) {
-    _painter->Clear({0.04F, 0.05F, 0.08F, 1});
-    const std::string caption = "Loading...";
-    const int size = std::max(12, _height / 32);
-    const glm::vec2 text = _painter->MeasureText(caption, size);
-    const glm::vec2 centre{static_cast<float>(_width) * 0.5F, static_cast<float>(_height) * 0.5F};
-    _painter->DrawText(caption, size, centre - text * 0.5F, {0.9F, 0.92F, 1, 1});
-    // The screen's own interface, when it has one, goes over the plain cover.
-    for (const auto* canvas : screen.GetComponentsInChildren<engine::ui::Canvas>()) {
-        if (canvas->IsEnabled() && canvas->IsRootCanvas()) _ui.DrawCanvas(*canvas, *_painter);
-    }
 }
 
 PixelImage FrameDrawer::Capture() const {

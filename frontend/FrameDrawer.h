@@ -26,17 +26,18 @@ class Painter;
 class SpriteLibrary;
 
 struct DrawSettings {
-    // Sprite pictures as "<name>.png".
+    // Sprite pictures as "<name>.png", and the table of icons drawn with the glyph font.
     std::filesystem::path SpritesFolder;
     std::filesystem::path FontFile = TB_DEFAULT_FONT;
+    std::filesystem::path GlyphFontFile = TB_GLYPH_FONT;
     glm::vec4 Background{0.09F, 0.10F, 0.14F, 1};
     // A ring under each finger, so a mouse player (or a screenshot of autoplay) sees the touches.
     bool ShowTouches = true;
 };
 
 // Draws whole frames into a picture of the screen's size with SDL's software renderer, the same
-// way in the window and headless: the scene objects, the interface on top, and the loading screen
-// over everything while its object is active.
+// way in the window and headless: the scene objects, the interface on top (canvases marked to draw
+// over everything last), and the touches.
 class FrameDrawer {
 public:
     FrameDrawer(int width, int height, DrawSettings settings);
@@ -57,8 +58,6 @@ public:
     [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
 
 private:
-    void DrawLoadingScreen(const engine::scene::SceneObject& screen);
-
     int _width;
     int _height;
     DrawSettings _settings;

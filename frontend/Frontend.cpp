@@ -7,7 +7,6 @@
 #include "engine/app/Application.h"
 #include "engine/app/HeadlessClock.h"
 #include "engine/app/ScriptRunner.h"
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -15,11 +14,9 @@
 
 #include <SDL.h>
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 namespace frontend {
@@ -32,28 +29,19 @@ std::string FormatCoordinate(float value) {
     return out.str();
 }
 
-// The game's own clip table ("Clips" of Audio/AudioConfig.json) names the files of its sounds too;
-// the game reports a bad table itself, so here a bad one just adds nothing.
-void AddGameClips(engine::audio::AudioClipLibrary& clips, const std::filesystem::path& resourcesDir) {
-    std::ifstream file(resourcesDir / "Audio" / "AudioConfig.json");
-    if (!file) return;
-    const auto json = nlohmann::json::parse(file, nullptr, false);
-    if (!json.is_object() || !json.contains("Clips") || !json["Clips"].is_object()) return;
-    for (const auto& [name, clip] : json["Clips"].items()) {
-        if (!clip.is_object() || !clip.contains("File") || !clip["File"].is_string()) continue;
-        const float length = clip.contains("Length") && clip["Length"].is_number() ? clip["Length"].get<float>() : 0;
-        clips.Add({name, length, clip["File"].get<std::string>()});
-    }
-}
-
 int FrameRate(engine::app::Application& application) {
     const int target = application.GetScreen().TargetFrameRate();
     return target > 0 ? target : 60;
 }
 
+// Seconds on the window's clock.
+double Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 } // namespace
 
-Frontend::Frontend(engine::app::Application& application, const Infrastructure::Platform& platform,
+Frontend::Frontend(engine::app::Application& application, const engine::app::Platform& platform,
                    FrontendOptions options)
     : _application(&application), _platform(platform), _options(std::move(options)) {
     if (!_options.Window) return;
@@ -62,28 +50,22 @@ Frontend::Frontend(engine::app::Application& application, const Infrastructure::
     if (_window == nullptr) return;
     _translator = std::make_unique<EventTranslator>(application, platform.Input, _window->GetLetterbox());
 
-    _clips = std::make_unique<engine::audio::AudioClipLibrary>(application.GetResources());
-    AddGameClips(*_clips, application.Options().ResourcesDir);
-    // The game sets its volumes on the mixer it was given; the device follows that one.
-    _audio = SdlAudioBackend::Open(*_clips, application.Options().ResourcesDir, platform.Audio.Mixer());
+    // Sounds carry their clip's file; the device follows the volumes the game sets on its mixer.
+    _audio = SdlAudioBackend::Open(application.Options().ResourcesDir, platform.Audio.Mixer());
     if (_audio != nullptr) {
-        _audioEngine = std::make_unique<engine::audio::AudioEngine>(*_audio, platform.Audio.Mixer());
-        engine::audio::AudioEngine::SetCurrent(_audioEngine.get());
+        _silentAudio = &platform.Audio.Backend();
+        platform.Audio.SetBackend(*_audio);
     }
 
-    std::weak_ptr<bool> alive = _alive;
-    application.AddFrameEndHook([this, alive] {
-        if (!alive.expired()) OnFrameEnd();
-    });
-    _lastFrameCounter = SDL_GetPerformanceCounter();
+    application.SetFrameStep([this](float unscaledDelta) { Step(unscaledDelta); });
+    _stepStart = Now();
 }
 
 Frontend::~Frontend() {
-    _alive.reset();
-    if (_audioEngine != nullptr) {
-        // Sources still stopping while the scenes go down reach the game's own silent output.
-        engine::audio::AudioEngine::SetCurrent(&_platform.Audio);
-    }
+    if (_window == nullptr) return;
+    _application->SetFrameStep({});
+    // Sources still stopping while the scenes go down reach the silent output again.
+    if (_silentAudio != nullptr) _platform.Audio.SetBackend(*_silentAudio);
 }
 
 FrameDrawer& Frontend::Drawer() {
@@ -104,34 +86,35 @@ bool Frontend::SaveScreenshot(const std::filesystem::path& file) {
     return drawer.SavePng(file);
 }
 
-void Frontend::OnFrameEnd() {
+void Frontend::Step(float unscaledDelta) {
+    _stepStart = Now();
+    // Events waiting now are this frame's touches, keys and notices.
+    _window->PumpEvents(*_translator);
+    _application->RunGameFrame(unscaledDelta);
     FrameDrawer& drawer = Drawer();
     drawer.Draw(_application->Scenes(), _platform.Input.GetTouches());
     _window->Present(drawer.GetSurface());
     if (_audio != nullptr) _audio->Update();
-    // Events read now are in the input for the next frame's start.
-    _window->PumpEvents(*_translator);
+    Pace();
+}
 
-    // Keep to the target frame rate: the script's fixed steps play in real time too.
-    const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double frameSeconds = 1.0 / FrameRate(*_application);
-    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _lastFrameCounter) / frequency;
-    if (elapsed < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - elapsed) * 1000.0));
-    _lastFrameCounter = SDL_GetPerformanceCounter();
+void Frontend::Pace() {
+    // The script's fixed steps play in real time too.
+    const double left = _stepStart + 1.0 / FrameRate(*_application) - Now();
+    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
 }
 
 void Frontend::RunRealTime(std::optional<long> maxFrames, std::optional<double> maxSeconds,
                            engine::app::HeadlessClock* clock) {
-    const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    // Start-up is no frame's time.
+    _stepStart = Now();
     double played = 0;
     for (long frame = 0; !_application->IsQuitRequested(); ++frame) {
         if (maxFrames && frame >= *maxFrames) break;
         if (maxSeconds && played >= *maxSeconds) break;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        // A stall (a dragged window, a debugger) counts as one long frame at most.
-        const double delta = std::min(static_cast<double>(now - last) / frequency, 0.1);
-        last = now;
+        // From the last step's start to now; a stall (a dragged window, a debugger) counts as one
+        // long frame at most.
+        const double delta = std::min(Now() - _stepStart, 0.1);
         played += delta;
         if (clock) clock->AdvanceSeconds(delta);
         _application->RunFrame(static_cast<float>(delta));
@@ -176,8 +159,8 @@ void Frontend::RegisterCommands(engine::app::ScriptRunner& runner) {
         double seconds = 0;
         const std::string usage = "usage: wait-touch S (seconds to wait at most)";
         if (args.size() != 1) return usage;
-        const auto* end = args[0].data() + args[0].size();
-        if (const auto parsed = std::from_chars(args[0].data(), end, seconds); parsed.ec != std::errc() || parsed.ptr != end || seconds < 0) {
+        if (engine::app::ParseScriptNumber(args[0], 0, engine::app::ScriptRunner::MaxSeconds, seconds) !=
+            engine::app::ScriptNumber::Ok) {
             return usage;
         }
         const auto frames = static_cast<long>(std::ceil(seconds / runner.FrameDelta()));

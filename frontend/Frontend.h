@@ -1,7 +1,7 @@
 #pragma once
 #include "frontend/FrameDrawer.h"
 
-#include "Infrastructure/Platform.h"
+#include "engine/app/Platform.h"
 
 #include <filesystem>
 #include <memory>
@@ -14,8 +14,7 @@ class HeadlessClock;
 class ScriptRunner;
 }
 namespace engine::audio {
-class AudioClipLibrary;
-class AudioEngine;
+class IAudioBackend;
 }
 
 namespace frontend {
@@ -31,13 +30,14 @@ struct FrontendOptions {
     std::filesystem::path FontFile = TB_DEFAULT_FONT;
 };
 
-// What a player sees and hears of the application. With a window, every frame is drawn and shown,
-// window events become touches, keys and notices, and sounds play through the sound device; the
-// frame loop then keeps to the screen's target frame rate. Headless, it only draws on request.
-// Make it after the game is registered and keep it until the application has quit.
+// What a player sees and hears of the application. With a window, every frame is one step (Step):
+// window events become touches, keys and notices, the game plays its frame, the frame is drawn and
+// shown, and the step keeps to the screen's target frame rate; sounds play through the sound
+// device. Headless, it only draws on request. Make it after the game is registered and keep it
+// until the application has quit.
 class Frontend {
 public:
-    Frontend(engine::app::Application& application, const Infrastructure::Platform& platform, FrontendOptions options);
+    Frontend(engine::app::Application& application, const engine::app::Platform& platform, FrontendOptions options);
     ~Frontend();
     Frontend(const Frontend&) = delete;
     Frontend& operator=(const Frontend&) = delete;
@@ -53,6 +53,9 @@ public:
     // given, moves with them.
     void RunRealTime(std::optional<long> maxFrames, std::optional<double> maxSeconds,
                      engine::app::HeadlessClock* clock = nullptr);
+    // One frame in the window: pump events, the game's frame, draw, present, pace. Every frame the
+    // application runs while the window is open comes here (the script's too).
+    void Step(float unscaledDelta);
 
     // The drawer at the screen's current size (made again when the size changes).
     [[nodiscard]] FrameDrawer& Drawer();
@@ -62,20 +65,20 @@ public:
     [[nodiscard]] std::string DescribeInput() const;
 
 private:
-    void OnFrameEnd();
+    // Waits out what is left of this step's share of the target frame rate.
+    void Pace();
 
     engine::app::Application* _application;
-    Infrastructure::Platform _platform;
+    engine::app::Platform _platform;
     FrontendOptions _options;
     std::unique_ptr<FrameDrawer> _drawer;
     std::unique_ptr<GameWindow> _window;
     std::unique_ptr<EventTranslator> _translator;
-    std::unique_ptr<engine::audio::AudioClipLibrary> _clips;
     std::unique_ptr<SdlAudioBackend> _audio;
-    std::unique_ptr<engine::audio::AudioEngine> _audioEngine;
-    // Hooks given to the application check it, since they can't be taken back.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    std::uint64_t _lastFrameCounter = 0;
+    // The output the game's sounds went to before the device took over; back when the window goes.
+    engine::audio::IAudioBackend* _silentAudio = nullptr;
+    // The one clock of the window: seconds at the start of the last step.
+    double _stepStart = 0;
 };
 
 } // namespace frontend

@@ -2,7 +2,6 @@
 
 #include "frontend/ToneWav.h"
 
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 
@@ -14,8 +13,7 @@
 
 namespace frontend {
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const engine::audio::AudioClipLibrary& clips,
-                                                       std::filesystem::path resourcesDir,
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::filesystem::path resourcesDir,
                                                        const engine::audio::AudioMixer& mixer) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::core::Log::Warning(std::string("No sound device: ") + SDL_GetError() + "; playing silent");
@@ -26,12 +24,11 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const engine::audio::Audi
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(clips, std::move(resourcesDir), mixer));
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(std::move(resourcesDir), mixer));
 }
 
-SdlAudioBackend::SdlAudioBackend(const engine::audio::AudioClipLibrary& clips, std::filesystem::path resourcesDir,
-                                 const engine::audio::AudioMixer& mixer)
-    : _clips(&clips), _resourcesDir(std::move(resourcesDir)), _mixer(&mixer) {
+SdlAudioBackend::SdlAudioBackend(std::filesystem::path resourcesDir, const engine::audio::AudioMixer& mixer)
+    : _resourcesDir(std::move(resourcesDir)), _mixer(&mixer) {
     _channels.resize(static_cast<size_t>(Mix_AllocateChannels(ChannelCount)));
     const auto beep = MakeToneWav(880, 0.12F);
     _standIn = Mix_LoadWAV_RW(SDL_RWFromConstMem(beep.data(), static_cast<int>(beep.size())), 1);
@@ -47,22 +44,22 @@ SdlAudioBackend::~SdlAudioBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioBackend::ChunkFor(std::string_view clipName) {
-    if (const auto it = _chunks.find(clipName); it != _chunks.end()) return it->second;
-    Mix_Chunk* chunk = nullptr;
-    const auto clip = _clips->Find(clipName);
-    if (clip == nullptr || clip->File.empty()) {
-        engine::core::Log::Warning("Sound \"" + std::string(clipName) + "\" has no clip file; a beep stands in");
-    } else {
-        const auto file = _resourcesDir / clip->File;
-        chunk = Mix_LoadWAV(file.c_str());
-        if (chunk == nullptr) {
-            engine::core::Log::Warning("Sound file " + file.string() + " of \"" + std::string(clipName) +
-                                       "\" can't be played (" + Mix_GetError() + "); a beep stands in");
+Mix_Chunk* SdlAudioBackend::ChunkFor(const engine::audio::AudioPlay& play) {
+    if (play.File.empty()) {
+        if (_clipsWithoutFile.insert(play.Clip).second) {
+            engine::core::Log::Warning("Sound \"" + play.Clip + "\" has no clip file; a beep stands in");
         }
+        return _standIn;
     }
-    if (chunk == nullptr) chunk = _standIn;
-    _chunks.emplace(std::string(clipName), chunk);
+    if (const auto it = _chunks.find(play.File); it != _chunks.end()) return it->second;
+    const auto file = _resourcesDir / play.File;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (chunk == nullptr) {
+        engine::core::Log::Warning("Sound file " + file.string() + " of \"" + play.Clip + "\" can't be played (" +
+                                   Mix_GetError() + "); a beep stands in");
+        chunk = _standIn;
+    }
+    _chunks.emplace(play.File, chunk);
     return chunk;
 }
 
@@ -72,7 +69,7 @@ int SdlAudioBackend::DeviceVolume(const Channel& channel) const {
 }
 
 void SdlAudioBackend::Play(const engine::audio::AudioPlay& play) {
-    Mix_Chunk* chunk = ChunkFor(play.Clip);
+    Mix_Chunk* chunk = ChunkFor(play);
     if (chunk == nullptr) return;
     const int index = Mix_PlayChannel(-1, chunk, play.Loop ? -1 : 0);
     if (index < 0 || static_cast<size_t>(index) >= _channels.size()) return;

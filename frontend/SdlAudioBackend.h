@@ -4,30 +4,28 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 struct Mix_Chunk;
 
 namespace engine::audio {
-class AudioClipLibrary;
 class AudioMixer;
 }
 
 namespace frontend {
 
-// Sound through SDL2_mixer. Clips are found by name in the library and their files under the
-// resources folder; a clip or file that is missing logs one warning naming it and a short beep
-// stands in. Each sound's volume follows the mixer's decibel parameters while it plays.
+// Sound through SDL2_mixer. Each sound's file comes with it (the clip's own) and is read under the
+// resources folder; a clip without a file, or a file that can't be played, logs one warning naming
+// it and a short beep stands in. Each sound's volume follows the mixer's decibel parameters while it plays.
 class SdlAudioBackend final : public engine::audio::IAudioBackend {
 public:
     static constexpr int ChannelCount = 32;
 
-    // Opens the sound device; null, after one warning, when there is none. The library and the
-    // mixer must outlive the backend.
-    [[nodiscard]] static std::unique_ptr<SdlAudioBackend> Open(const engine::audio::AudioClipLibrary& clips,
-                                                               std::filesystem::path resourcesDir,
+    // Opens the sound device; null, after one warning, when there is none. The mixer must outlive
+    // the backend.
+    [[nodiscard]] static std::unique_ptr<SdlAudioBackend> Open(std::filesystem::path resourcesDir,
                                                                const engine::audio::AudioMixer& mixer);
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
@@ -49,16 +47,16 @@ private:
         float Volume = 1;
     };
 
-    SdlAudioBackend(const engine::audio::AudioClipLibrary& clips, std::filesystem::path resourcesDir,
-                    const engine::audio::AudioMixer& mixer);
-    [[nodiscard]] Mix_Chunk* ChunkFor(std::string_view clipName);
+    SdlAudioBackend(std::filesystem::path resourcesDir, const engine::audio::AudioMixer& mixer);
+    [[nodiscard]] Mix_Chunk* ChunkFor(const engine::audio::AudioPlay& play);
     [[nodiscard]] int DeviceVolume(const Channel& channel) const;
 
-    const engine::audio::AudioClipLibrary* _clips;
     std::filesystem::path _resourcesDir;
     const engine::audio::AudioMixer* _mixer;
-    // A clip whose file is missing maps to the stand-in, so it warns once.
+    // Loaded sounds by file; a file that can't be played maps to the stand-in, so it warns once.
     std::map<std::string, Mix_Chunk*, std::less<>> _chunks;
+    // Clips without a file, warned about once each.
+    std::set<std::string, std::less<>> _clipsWithoutFile;
     Mix_Chunk* _standIn = nullptr;
     std::vector<Channel> _channels;
 };

@@ -84,14 +84,20 @@ std::vector<Line> LayOut(const std::vector<TextRun>& runs, int pixelSize, float 
     return lines;
 }
 
+// The largest square centred in the rectangle: an icon on a wide button keeps its shape.
+Rect FitSquare(const Rect& rect) {
+    const float side = std::min(rect.Size.x, rect.Size.y);
+    return {rect.Center() - side * 0.5F, {side, side}};
+}
+
 } // namespace
 
-void UiDrawer::Draw(const engine::scene::SceneManager& scenes, Painter& painter, const engine::scene::SceneObject* skip) {
-    const engine::ui::UiRaycaster raycaster(scenes);
-    for (const engine::ui::Canvas* canvas : raycaster.GetRootCanvases()) {
-        const auto& object = canvas->GetObject();
-        if (skip != nullptr && (&object == skip || object.IsDescendantOf(*skip))) continue;
-        DrawCanvas(*canvas, painter);
+void UiDrawer::Draw(const engine::scene::SceneManager& scenes, Painter& painter) {
+    const auto roots = engine::ui::UiRaycaster(scenes).GetRootCanvases();
+    for (const bool overEverything : {false, true}) {
+        for (const engine::ui::Canvas* canvas : roots) {
+            if (canvas->DrawOverEverything == overEverything) DrawCanvas(*canvas, painter);
+        }
     }
 }
 
@@ -134,9 +140,11 @@ void UiDrawer::DrawImage(const engine::ui::Image& image, const Rect& rect, float
     color.a *= alpha;
     const float fill = std::clamp(image.FillAmount, 0.0F, 1.0F);
     if (fill <= 0 || color.a <= 0) return;
+    const Sprite* sprite = painter.Sprites().Find(image.SpriteName);
+    const Rect whole = sprite != nullptr && sprite->IsGlyph ? FitSquare(rect) : rect;
     // Bars and timers fill from the left.
-    const Rect shown{rect.Min, {rect.Size.x * fill, rect.Size.y}};
-    if (const Sprite* sprite = painter.Sprites().Find(image.SpriteName)) {
+    const Rect shown{whole.Min, {whole.Size.x * fill, whole.Size.y}};
+    if (sprite != nullptr) {
         painter.DrawTexture(*sprite->Texture, shown, color, {0, 0, fill, 1});
     } else {
         painter.FillRect(shown, color);

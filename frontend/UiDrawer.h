@@ -17,16 +17,14 @@ namespace frontend {
 
 class Painter;
 
-// Draws the interface trees over the scene: every active root canvas in sorting order, each
-// depth first (children over their parent, later siblings over earlier ones). Images show their
+// Draws the interface trees over the scene: every active root canvas in sorting order, those
+// marked to draw over everything after all the others, each depth first (children over their parent, later siblings over earlier ones). Images show their
 // sprite (or a flat rectangle of their colour) cut by the fill amount; texts show their coloured
 // runs and inline sprites, centred and wrapped in their rectangle; canvas groups fade whole
 // branches; a scroll view clips what is under it to its own rectangle.
 class UiDrawer {
 public:
-    // Canvases inside the skipped object's branch are left out (the loading screen draws last).
-    void Draw(const engine::scene::SceneManager& scenes, Painter& painter,
-              const engine::scene::SceneObject* skip = nullptr);
+    void Draw(const engine::scene::SceneManager& scenes, Painter& painter);
     void DrawCanvas(const engine::ui::Canvas& canvas, Painter& painter);
 
 private:

@@ -159,8 +159,9 @@ void WorldDrawer::Draw(const engine::scene::SceneManager& scenes, Painter& paint
         const Renderer& renderer = *item.Source;
         const auto& transform = renderer.GetTransform();
         const Sprite* sprite = painter.Sprites().Find(renderer.SpriteName);
-        const glm::vec2 units = sprite != nullptr ? glm::vec2(static_cast<float>(sprite->Width), static_cast<float>(sprite->Height)) / PixelsPerUnit
-                                                  : glm::vec2(1);
+        const glm::vec2 units = sprite != nullptr && !sprite->IsGlyph
+                                    ? glm::vec2(static_cast<float>(sprite->Width), static_cast<float>(sprite->Height)) / PixelsPerUnit
+                                    : glm::vec2(1);
         const glm::vec3 scale = transform.GetLossyScale();
         const glm::vec3 position = transform.GetPosition();
         const glm::quat rotation = transform.GetRotation();

@@ -22,7 +22,7 @@ public:
 
     // Layers drawn first to last; a layer not listed comes after them, by name.
     std::vector<std::string> SortingLayers{"Background", "Default", "Foreground"};
-    // World units a sprite's pixels take; a shape without a picture is one unit square.
+    // World units a sprite's pixels take; an icon glyph or a shape without a picture is one unit square.
     float PixelsPerUnit = 100;
 
     void Draw(const engine::scene::SceneManager& scenes, Painter& painter);

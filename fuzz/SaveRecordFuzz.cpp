@@ -2,6 +2,7 @@
 // and reads back equal, with or without the unknown keys it carried.
 #include "Common/Save/GameStateSerializer.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/DataError.h"
 
 #include <cstddef>
@@ -9,6 +10,12 @@
 #include <cstdlib>
 #include <string_view>
 #include <vector>
+
+// Bad inputs are logged by design; millions of such lines would bury the fuzzer's own report.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::core::Log::SetConsoleEnabled(false);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using Common::Save::GameStateSerializer;

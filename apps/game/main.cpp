@@ -1,4 +1,5 @@
 // The game executable: plays in a window when one is available, else headless.
+#include "Cheats/CheatCanvasBuilder.h"
 #include "Infrastructure/GameCommands.h"
 #include "Scenes/GameScenes.h"
 #include "frontend/Frontend.h"
@@ -7,7 +8,7 @@
 #include "engine/app/HeadlessClock.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
-#include "engine/input/AppInput.h"
+#include "engine/input/InputCommands.h"
 #include "engine/ui/UiCommands.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -50,11 +51,52 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
+// The command line holds to the script's bounds on how long to play.
+std::string CheckFrames(const std::string& text) {
+    long frames = 0;
+    if (engine::app::ParseScriptCount(text, 0, engine::app::ScriptRunner::MaxFrames, frames) ==
+        engine::app::ScriptNumber::Ok) {
+        return {};
+    }
+    return "not a whole number from 0 to " + std::to_string(engine::app::ScriptRunner::MaxFrames) + ": " + text;
+}
+
+std::string CheckSeconds(const std::string& text) {
+    double seconds = 0;
+    if (engine::app::ParseScriptNumber(text, 0, engine::app::ScriptRunner::MaxSeconds, seconds) ==
+        engine::app::ScriptNumber::Ok) {
+        return {};
+    }
+    return "not a number from 0 to " + std::to_string(static_cast<long>(engine::app::ScriptRunner::MaxSeconds)) + ": " +
+           text;
+}
+
+int Run(int argc, char** argv);
+
 } // namespace
 
+// Whatever escapes start-up or play ends the process with one error line, never an abort.
 int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const engine::storage::DataError& e) {
+        engine::core::Log::Error(e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        engine::core::Log::Error(std::string("Stopped by an unexpected error: ") + e.what());
+    } catch (...) {
+        engine::core::Log::Error("Stopped by an unexpected error of unknown kind");
+    }
+    return 1;
+}
+
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App cli{"Tile Battles"};
     bool headless = false;
+    bool device = false;
+    bool cheats = false;
     std::string dataDir;
     std::string resourcesDir = TB_RESOURCES_DIR;
     std::optional<std::uint32_t> seed;
@@ -65,12 +107,14 @@ int main(int argc, char** argv) {
     std::string utc;
     std::string windowSize;
     cli.add_flag("--headless", headless, "Run without a window");
+    cli.add_flag("--device", device, "Run as on a player's device: analytics report to their services");
+    cli.add_flag("--cheats", cheats, "Show the developer cheat overlay");
     cli.add_option("--window-size", windowSize, "Logical screen size WxH (720x1280 by default)");
     cli.add_option("--data-dir", dataDir, "Folder of the player's saved data");
     cli.add_option("--resources", resourcesDir, "Folder of the shipped tuning assets");
     cli.add_option("--seed", seed, "Seed of the random source");
-    cli.add_option("--frames", frames, "Frames to play headless without a script")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seconds", seconds, "Seconds to play headless without a script")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", frames, "Frames to play headless without a script")->check(CheckFrames);
+    cli.add_option("--seconds", seconds, "Seconds to play headless without a script")->check(CheckSeconds);
     cli.add_option("--script", scriptFile, "Script of inputs to play")->check(CLI::ExistingFile);
     cli.add_option("--scene", startScene, "Scene to start in (the entry scene by default)");
     cli.add_option("--utc", utc, "UTC wall clock at start, ISO 8601 (e.g. 2026-12-30T07:55:00Z)");
@@ -101,46 +145,48 @@ int main(int argc, char** argv) {
     options.ResourcesDir = resourcesDir;
     options.DataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
     options.Headless = headless || !HasDisplay();
+    options.IsEditor = !device;
 
-    try {
-        engine::app::Application application(options);
-        application.GetScreen().SetResolution(screenWidth, screenHeight, false);
-        const auto platform = Scenes::RegisterGame(application);
-        frontend::FrontendOptions frontOptions;
-        frontOptions.Window = !options.Headless;
-        frontend::Frontend front(application, platform, frontOptions);
-        if (!application.Scenes().HasScene(startScene)) {
-            engine::core::Log::Error("Unknown scene: " + startScene);
-            return 2;
-        }
-        application.Start(startScene);
-        engine::core::Log::Message("Started in scene " + application.Scenes().GetActiveSceneName());
-
-        engine::app::ScriptRunner runner(application, std::cout, 1.0f / 60.0f, &clock);
-        engine::input::RegisterInputCommands(runner, application, platform.Input);
-        engine::ui::RegisterUiCommands(runner, application, &platform.Input);
-        Infrastructure::RegisterGameCommands(runner, application);
-        front.RegisterCommands(runner);
-        bool ok = true;
-        if (!scriptFile.empty()) {
-            std::ifstream file(scriptFile);
-            std::stringstream text;
-            text << file.rdbuf();
-            ok = runner.RunScript(text.str(), std::cerr);
-        } else if (front.HasWindow()) {
-            // A player at the window plays until it closes, unless told how long.
-            front.RunRealTime(framesGiven ? std::optional<long>(frames) : std::nullopt, seconds, &clock);
-        } else if (seconds) {
-            runner.RunSeconds(*seconds);
-        } else {
-            runner.RunFrames(frames);
-        }
-        engine::core::Log::Message("Played " + std::to_string(application.FrameCount()) + " frames; the scene is " +
-                                   application.Scenes().GetActiveSceneName());
-        application.Quit();
-        return ok ? 0 : 1;
-    } catch (const engine::storage::DataError& e) {
-        engine::core::Log::Error(e.what());
+    engine::app::Application application(options);
+    application.GetScreen().SetResolution(screenWidth, screenHeight, false);
+    const auto platform = Scenes::RegisterGame(application);
+    frontend::FrontendOptions frontOptions;
+    frontOptions.Window = !options.Headless;
+    frontend::Frontend front(application, platform, frontOptions);
+    if (!application.Scenes().HasScene(startScene)) {
+        engine::core::Log::Error("Unknown scene: " + startScene);
         return 2;
     }
+    application.Start(startScene);
+    // Stands for a build made with the cheats' define.
+    if (cheats) Cheats::UI::CreateCheatCanvas(application);
+    engine::core::Log::Message("Started in scene " + application.Scenes().GetActiveSceneName());
+
+    engine::app::ScriptRunner runner(application, std::cout, 1.0f / 60.0f, &clock);
+    engine::input::RegisterInputCommands(runner, platform.Input, [&application] {
+        return glm::ivec2(application.GetScreen().Width(), application.GetScreen().Height());
+    });
+    engine::ui::RegisterUiCommands(runner, application.Scenes(), &platform.Input);
+    Infrastructure::RegisterGameCommands(runner, application);
+    front.RegisterCommands(runner);
+    bool ok = true;
+    if (!scriptFile.empty()) {
+        std::ifstream file(scriptFile);
+        std::stringstream text;
+        text << file.rdbuf();
+        ok = runner.RunScript(text.str(), std::cerr);
+    } else if (front.HasWindow()) {
+        // A player at the window plays until it closes, unless told how long.
+        front.RunRealTime(framesGiven ? std::optional<long>(frames) : std::nullopt, seconds, &clock);
+    } else if (seconds) {
+        runner.RunSeconds(*seconds);
+    } else {
+        runner.RunFrames(frames);
+    }
+    engine::core::Log::Message("Played " + std::to_string(application.FrameCount()) + " frames; the scene is " +
+                               application.Scenes().GetActiveSceneName());
+    application.Quit();
+    return ok ? 0 : 1;
 }
+
+} // namespace

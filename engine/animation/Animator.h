@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Log.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -30,10 +31,14 @@ struct AnimationEvent {
 // Unknown parameter or state names are logged as warnings and change nothing.
 class Animator final : public scene::Component {
 public:
-    using EventListener = std::function<void(const AnimationEvent&)>;
-
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+    // Copies everything but the event handlers, which stay with the original.
+    Animator(const Animator& other)
+        : scene::Component(other), _controller(other._controller), _values(other._values), _state(other._state),
+          _normalizedTime(other._normalizedTime), _fromStart(other._fromStart), _serial(other._serial),
+          _speed(other._speed), _unscaledTime(other._unscaledTime) {}
+    Animator& operator=(const Animator&) = delete;
 
     // Resets every parameter to its default and enters the default state.
     void SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -95,14 +100,8 @@ public:
     [[nodiscard]] bool UsesUnscaledTime() const { return _unscaledTime; }
     void SetUseUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
 
-    // Listeners hear every event in the order added; the id removes one.
-    int AddEventListener(EventListener listener) {
-        _listeners.emplace_back(_nextListenerId, std::move(listener));
-        return _nextListenerId++;
-    }
-    void RemoveEventListener(int id) {
-        std::erase_if(_listeners, [id](const auto& entry) { return entry.first == id; });
-    }
+    // Raised for every event as it fires, handlers in the order they connected.
+    core::Signal<const AnimationEvent&> OnEvent;
 
     // One step of the given seconds (before Speed): a set trigger's transition, then the clock,
     // the events passed (each play's events in the order listed), and the end-of-play transition.
@@ -132,10 +131,9 @@ public:
         Advance(_unscaledTime ? core::Time::UnscaledDeltaTime() : core::Time::DeltaTime());
     }
 
-    // Shares the controller and copies parameters and settings; listeners stay with the original.
+    // Shares the controller and copies parameters and settings; handlers stay with the original.
     [[nodiscard]] std::unique_ptr<scene::Component> Clone() const override {
         auto copy = std::make_unique<Animator>(*this);
-        copy->_listeners.clear();
         if (const auto* state = _controller ? _controller->GetDefaultState() : nullptr) copy->Enter(*state, 0);
         return copy;
     }
@@ -203,7 +201,7 @@ private:
     }
 
     // Fires the events passed in (from, to]; at the start of a state [from, to]. False when a
-    // listener changed the state, which ends this step.
+    // handler changed the state, which ends this step.
     bool FireEvents(const AnimatorStateData& state, float from, float to, unsigned serial) {
         if (state.Events.empty()) return true;
         const int firstPlay = state.Loop ? static_cast<int>(std::floor(from)) : 0;
@@ -214,8 +212,7 @@ private:
                 const bool passed = (_fromStart ? at >= from : at > from) && at <= to;
                 if (!passed) continue;
                 const AnimationEvent fired{state.Name, event.Name, event.NormalizedTime};
-                const auto listeners = _listeners;
-                for (const auto& [id, listener] : listeners) listener(fired);
+                OnEvent.Emit(fired);
                 if (_serial != serial) return false;
             }
         }
@@ -230,8 +227,6 @@ private:
     unsigned _serial = 0;
     float _speed = 1;
     bool _unscaledTime = false;
-    std::vector<std::pair<int, EventListener>> _listeners;
-    int _nextListenerId = 1;
 };
 
 } // namespace engine::animation

@@ -79,6 +79,15 @@ void Application::ForEachContainer(F&& f) {
 
 void Application::RunFrame(float unscaledDelta) {
     if (_quit) return;
+    if (_frameStep) {
+        _frameStep(unscaledDelta);
+    } else {
+        RunGameFrame(unscaledDelta);
+    }
+}
+
+void Application::RunGameFrame(float unscaledDelta) {
+    if (_quit) return;
     _scenes->ProcessOperations();
     for (auto& hook : _frameStartHooks) hook();
     core::Time::BeginFrame(unscaledDelta);
@@ -120,16 +129,6 @@ void Application::Quit() {
     _project.reset();
 }
 
-int Application::AddNoticeListener(std::function<void(AppNotice)> listener) {
-    const int id = _nextNoticeListenerId++;
-    _noticeListeners.emplace_back(id, std::move(listener));
-    return id;
-}
-
-void Application::RemoveNoticeListener(int id) {
-    std::erase_if(_noticeListeners, [id](const auto& entry) { return entry.first == id; });
-}
-
 void Application::SendNotice(AppNotice notice) {
     if (_quit) return;
     switch (notice) {
@@ -139,9 +138,7 @@ void Application::SendNotice(AppNotice notice) {
     case AppNotice::Resumed: _background = false; break;
     case AppNotice::Quit: break;
     }
-    // Copy: a listener may remove itself.
-    const auto listeners = _noticeListeners;
-    for (const auto& [id, listener] : listeners) listener(notice);
+    OnNotice.Emit(notice);
 }
 
 void Application::RegisterSceneContext(SceneContext& context) { _sceneContexts.push_back(&context); }

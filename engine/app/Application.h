@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/app/Installer.h"
 #include "engine/app/Screen.h"
+#include "engine/core/Signal.h"
 
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,9 @@ struct ApplicationOptions {
     std::filesystem::path DataDir;
     // Whether the frame loop runs without a window (tests, CI, autoplay).
     bool Headless = true;
+    // Whether the game runs inside its development tools rather than on a player's device: outside
+    // services (analytics and the like) stay off there.
+    bool IsEditor = true;
 };
 
 // The process: platform facilities, the project container and the frame loop.
@@ -55,8 +59,15 @@ public:
 
     // Loads the first scene and makes sure the project container has started.
     void Start(std::string_view firstScene);
-    // One frame with the given unscaled delta in seconds.
+    // One frame with the given unscaled delta in seconds: the window's step when a front end has
+    // set one (it pumps events, runs the game's frame, draws, presents and paces), else the game's
+    // frame alone.
     void RunFrame(float unscaledDelta);
+    // The game's frame itself, without a window around it.
+    void RunGameFrame(float unscaledDelta);
+    // A window wraps every frame in its step, which calls RunGameFrame (never RunFrame) once; an
+    // empty step goes back to the game's frame alone.
+    void SetFrameStep(std::function<void(float unscaledDelta)> step) { _frameStep = std::move(step); }
     // Tears the scenes and then the project down; idempotent.
     void Quit();
     [[nodiscard]] bool IsQuitting() const { return _quit; }
@@ -73,12 +84,12 @@ public:
     [[nodiscard]] storage::Resources& GetResources() { return *_resources; }
     [[nodiscard]] storage::PreferenceStore& Preferences() { return *_preferences; }
     [[nodiscard]] const ApplicationOptions& Options() const { return _options; }
+    [[nodiscard]] bool IsEditor() const { return _options.IsEditor; }
     [[nodiscard]] long FrameCount() const { return _frames; }
 
-    // Listeners are told in the order they were added; the id removes one. Quit is told once,
-    // before anything is torn down.
-    int AddNoticeListener(std::function<void(AppNotice)> listener);
-    void RemoveNoticeListener(int id);
+    // Raised by SendNotice, after focus and background are updated. Quit is told once, before
+    // anything is torn down.
+    core::Signal<AppNotice> OnNotice;
     void SendNotice(AppNotice notice);
     [[nodiscard]] bool HasFocus() const { return _focused; }
     [[nodiscard]] bool IsInBackground() const { return _background; }
@@ -118,6 +129,7 @@ private:
     std::unique_ptr<scene::SceneManager> _scenes;
     std::unique_ptr<di::Container> _project;
     ProjectInstallerFactory _projectInstallerFactory;
+    std::function<void(float)> _frameStep;
     std::vector<SceneContext*> _sceneContexts;
     std::vector<std::shared_ptr<void>> _facilities;
     std::vector<std::function<void(di::Container&)>> _platformBindings;
@@ -125,8 +137,6 @@ private:
     std::vector<std::function<void()>> _fixedStepEndHooks;
     std::vector<std::function<void()>> _afterRoutinesHooks;
     std::vector<std::function<void()>> _frameEndHooks;
-    std::vector<std::pair<int, std::function<void(AppNotice)>>> _noticeListeners;
-    int _nextNoticeListenerId = 1;
     bool _focused = true;
     bool _background = false;
     float _fixedAccumulator = 0;

@@ -12,6 +12,9 @@
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 namespace engine::app {
@@ -29,13 +32,46 @@ std::string ShortTypeName(const std::type_info& type) {
 }
 
 template <class T>
-bool ParseNumber(const std::string& text, T& value) {
+ScriptNumber ParseWhole(std::string_view text, T min, T max, T& value) {
     const auto* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end;
+    T parsed{};
+    const auto result = std::from_chars(text.data(), end, parsed);
+    if (text.empty() || result.ptr != end) return ScriptNumber::NotANumber;
+    if (result.ec == std::errc::result_out_of_range) return ScriptNumber::OutOfRange;
+    if (result.ec != std::errc()) return ScriptNumber::NotANumber;
+    // NaN fails both comparisons, so it is tested on its own.
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(parsed)) return ScriptNumber::OutOfRange;
+    }
+    if (parsed < min || parsed > max) return ScriptNumber::OutOfRange;
+    value = parsed;
+    return ScriptNumber::Ok;
+}
+
+std::string Bounds(double min, double max) {
+    std::ostringstream text;
+    text << std::fixed;
+    text.precision(0);
+    text << min << " to " << max;
+    return text.str();
+}
+
+// The error of a number argument: the usage when it is no number, its bounds when outside them.
+std::string NumberError(ScriptNumber result, const std::string& usage, const std::string& command,
+                        const std::string& text, double min, double max) {
+    if (result == ScriptNumber::NotANumber) return usage;
+    return command + ": " + text + " is not a number from " + Bounds(min, max);
 }
 
 } // namespace
+
+ScriptNumber ParseScriptNumber(std::string_view text, double min, double max, double& value) {
+    return ParseWhole(text, min, max, value);
+}
+
+ScriptNumber ParseScriptCount(std::string_view text, long min, long max, long& value) {
+    return ParseWhole(text, min, max, value);
+}
 
 std::vector<std::string> SplitScriptLine(std::string_view line) {
     std::vector<std::string> words;
@@ -63,13 +99,19 @@ ScriptRunner::ScriptRunner(Application& application, std::ostream& out, float fr
     : _application(application), _out(out), _frameDelta(frameDelta), _clock(clock) {
     AddCommand("frames", [this](std::span<const std::string> args) -> std::string {
         long count = 0;
-        if (args.size() != 1 || !ParseNumber(args[0], count) || count < 0) return "usage: frames N";
+        const std::string usage = "usage: frames N";
+        if (args.size() != 1 || args[0].starts_with('-')) return usage;
+        const auto read = ParseScriptCount(args[0], 0, MaxFrames, count);
+        if (read != ScriptNumber::Ok) return NumberError(read, usage, "frames", args[0], 0, MaxFrames);
         RunFrames(count);
         return {};
     });
     AddCommand("seconds", [this](std::span<const std::string> args) -> std::string {
         double seconds = 0;
-        if (args.size() != 1 || !ParseNumber(args[0], seconds) || seconds < 0) return "usage: seconds S";
+        const std::string usage = "usage: seconds S";
+        if (args.size() != 1 || args[0].starts_with('-')) return usage;
+        const auto read = ParseScriptNumber(args[0], 0, MaxSeconds, seconds);
+        if (read != ScriptNumber::Ok) return NumberError(read, usage, "seconds", args[0], 0, MaxSeconds);
         RunSeconds(seconds);
         return {};
     });
@@ -91,9 +133,10 @@ ScriptRunner::ScriptRunner(Application& application, std::ostream& out, float fr
     AddCommand("clock", [this](std::span<const std::string> args) -> std::string {
         double seconds = 0;
         if (!_clock) return "this session has no script clock";
-        if (args.size() != 1 || !args[0].starts_with('+') || !ParseNumber(args[0].substr(1), seconds) || seconds < 0) {
-            return "usage: clock +S";
-        }
+        const std::string usage = "usage: clock +S";
+        if (args.size() != 1 || !args[0].starts_with('+') || args[0].starts_with("+-")) return usage;
+        const auto read = ParseScriptNumber(std::string_view(args[0]).substr(1), 0, MaxClockStepSeconds, seconds);
+        if (read != ScriptNumber::Ok) return NumberError(read, usage, "clock", args[0], 0, MaxClockStepSeconds);
         _clock->AdvanceSeconds(seconds);
         return {};
     });
@@ -121,6 +164,9 @@ void ScriptRunner::RunFrames(long count) {
 }
 
 void ScriptRunner::RunSeconds(double seconds) {
+    if (!(seconds >= 0 && seconds <= MaxSeconds)) {
+        throw std::out_of_range("Seconds to play outside " + Bounds(0, MaxSeconds) + ": " + std::to_string(seconds));
+    }
     RunFrames(static_cast<long>(std::ceil(seconds / _frameDelta - 1e-6)));
 }
 
@@ -131,6 +177,9 @@ std::string ScriptRunner::RunLine(const std::vector<std::string>& words) {
 }
 
 bool ScriptRunner::RunScript(std::string_view text, std::ostream& err) {
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     std::istringstream lines{std::string(text)};
     std::string line;
     int number = 0;

@@ -14,6 +14,9 @@ public:
         : _backend(&backend), _mixer(std::move(mixer)) {}
 
     [[nodiscard]] IAudioBackend& Backend() const { return *_backend; }
+    // Where sounds go from now on (a window's sound device); not owned, so it must outlive its
+    // time here.
+    void SetBackend(IAudioBackend& backend) { _backend = &backend; }
     [[nodiscard]] AudioMixer& Mixer() { return _mixer; }
     [[nodiscard]] const AudioMixer& Mixer() const { return _mixer; }
     [[nodiscard]] int NextSourceId() { return ++_lastSourceId; }

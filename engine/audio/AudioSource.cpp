@@ -23,6 +23,7 @@ void AudioSource::Send(const AudioClip& clip, float volume, bool loop, bool oneS
     AudioPlay play;
     play.SourceId = _id;
     play.Clip = clip.Name;
+    play.File = clip.File;
     play.Volume = volume;
     play.Loop = loop;
     play.OneShot = oneShot;

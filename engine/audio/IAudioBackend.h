@@ -10,6 +10,8 @@ namespace engine::audio {
 struct AudioPlay {
     int SourceId = 0;
     std::string Clip;
+    // The clip's sound file under the resources; empty when it has none.
+    std::string File;
     float Volume = 1;
     bool Loop = false;
     bool OneShot = false;

@@ -91,7 +91,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::string line(text);
     const auto policy = state.policies[static_cast<size_t>(level)];
     if (policy != StackTracePolicy::None) {
-        for (const auto& frame : CaptureStackTrace(policy, 2)) {
+        // The log's own frames go by name, not by count: an optimised build folds some of them away.
+        auto frames = CaptureStackTrace(policy);
+        const auto caller = std::find_if_not(frames.begin(), frames.end(), [](const std::string& f) {
+            return f.starts_with("engine::core::Log::") || f.starts_with("engine::core::CaptureStackTrace");
+        });
+        frames.erase(frames.begin(), caller);
+        for (const auto& frame : frames) {
             line += "\n  at ";
             line += frame;
         }

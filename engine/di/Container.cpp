@@ -116,6 +116,20 @@ void Container::Start() {
     }
 }
 
+std::vector<std::string> Container::CallbackOrder(Callback callback) const {
+    std::vector<std::string> names;
+    for (const auto& binding : _bindings) {
+        const CallbackHooks& hooks = binding->Callbacks;
+        const bool takes = (callback == Callback::Initialize && hooks.Initializable) ||
+                           (callback == Callback::Tick && hooks.Tickable) ||
+                           (callback == Callback::LateTick && hooks.LateTickable) ||
+                           (callback == Callback::FixedTick && hooks.FixedTickable) ||
+                           (callback == Callback::Dispose && hooks.Disposable);
+        if (takes) names.push_back(binding->Name);
+    }
+    return names;
+}
+
 void Container::Tick() {
     if (_state != State::Started) return;
     for (std::size_t i = 0; i < _bindings.size(); ++i) {

@@ -136,6 +136,11 @@ public:
     void Tick();
     void LateTick();
     void FixedTick();
+    enum class Callback { Initialize, Tick, LateTick, FixedTick, Dispose };
+    // Type names of this container's own bindings that take the callback, in binding order (the
+    // order of the calls; Dispose goes in reverse). Complete once the container has started.
+    [[nodiscard]] std::vector<std::string> CallbackOrder(Callback callback) const;
+
     // Dispose callbacks in reverse binding order, then destroys owned objects newest first.
     // Safe to call twice. A throwing Dispose does not stop the others; the first error is rethrown.
     void Dispose();

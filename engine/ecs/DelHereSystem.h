@@ -4,8 +4,6 @@
 #include "engine/ecs/Pool.h"
 #include "engine/ecs/World.h"
 
-#include <memory>
-
 namespace engine::ecs {
 
 // Strips T from every entity each run, e.g. one-frame markers; an entity left bare is deleted.
@@ -22,10 +20,5 @@ private:
     Filter* _filter;
     Pool<T>* _pool;
 };
-
-template <class T>
-[[nodiscard]] std::shared_ptr<IEcsSystem> DelHere(World& world) {
-    return std::make_shared<DelHereSystem<T>>(world);
-}
 
 } // namespace engine::ecs

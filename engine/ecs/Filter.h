@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -17,7 +18,7 @@ class World;
 // Live entities that have every included component and none of the excluded ones, kept up to date
 // on every change. Iterating locks the filter: membership changes wait in a queue until the last
 // iteration ends, so each entity present at the start is visited exactly once.
-class Filter {
+class alignas(64) Filter {
 public:
     struct Sentinel {};
 
@@ -49,8 +50,8 @@ public:
     private:
         friend class Filter;
         explicit Iterator(Filter& filter)
-            : _filter(&filter), _current(filter._dense.data()), _end(filter._dense.data() + filter._dense.size()) {
-            ++filter._lockCount;
+            : _filter(&filter), _current(filter._dense.get()), _end(filter._dense.get() + filter._count) {
+            if (filter._lockCount++ == 0) ++*filter._worldLocks;
         }
         void Release() {
             if (_filter != nullptr) std::exchange(_filter, nullptr)->Unlock();
@@ -64,9 +65,11 @@ public:
     Filter(const Filter&) = delete;
     Filter& operator=(const Filter&) = delete;
 
-    [[nodiscard]] int GetEntitiesCount() const { return static_cast<int>(_dense.size()); }
+    [[nodiscard]] int GetEntitiesCount() const { return _count; }
     // Members in iteration order.
-    [[nodiscard]] std::span<const Entity> GetRawEntities() const { return _dense; }
+    [[nodiscard]] std::span<const Entity> GetRawEntities() const {
+        return {_dense.get(), static_cast<std::size_t>(_count)};
+    }
     [[nodiscard]] World& GetWorld() { return *_world; }
     [[nodiscard]] const World& GetWorld() const { return *_world; }
     [[nodiscard]] bool IsLocked() const { return _lockCount > 0; }
@@ -81,8 +84,11 @@ public:
 private:
     friend class World;
 
-    Filter(World& world, std::vector<const IPool*> include, std::vector<const IPool*> exclude, int capacity)
-        : _world(&world),
+    // worldLocks counts the world's locked filters, so while none is locked a change skips the test.
+    Filter(World& world, int& worldLocks, std::vector<const IPool*> include, std::vector<const IPool*> exclude,
+           std::size_t slots)
+        : _worldLocks(&worldLocks),
+          _world(&world),
           _include(std::move(include)),
           _exclude(std::move(exclude)),
           _includeWords(ToWords(_include)),
@@ -92,7 +98,7 @@ private:
                          std::all_of(_excludeWords.begin(), _excludeWords.end(), inFirstWord);
         _include0 = _includeWords.empty() ? 0 : _includeWords.front().Bits;
         _exclude0 = _excludeWords.empty() ? 0 : _excludeWords.front().Bits;
-        _dense.reserve(static_cast<std::size_t>(capacity));
+        Resize(slots);
     }
 
     // One 64-bit word of a component bit mask; bit n of word w stands for pool 64 * w + n.
@@ -160,31 +166,54 @@ private:
         }
     }
 
+    // Plain arrays rather than vectors: a component change updates every filter that watches it,
+    // so each update is kept to a handful of instructions. Both arrays cover every entity slot of
+    // the world (it resizes them as slots are added), so an update never checks for room.
     void AddNow(Entity e) {
         const auto index = static_cast<std::size_t>(e);
-        if (index >= _sparse.size()) GrowSparse(index);
+        assert(index < _slots && "entity beyond the filter's slots");
         // The world reports only real transitions, so the entity cannot be a member yet.
         assert(_sparse[index] == 0 && "entity added to a filter twice");
-        _dense.push_back(e);
-        _sparse[index] = static_cast<int>(_dense.size());
+        // Locals throughout: the stores below are ints, as the counters are, so the compiler would
+        // reload each counter after each store.
+        const int count = _count;
+        Entity* dense = _dense.get();
+        int* sparse = _sparse.get();
+        dense[static_cast<std::size_t>(count)] = e;
+        sparse[index] = count + 1;
+        _count = count + 1;
     }
 
-    [[gnu::noinline]] void GrowSparse(std::size_t index) { _sparse.resize(std::max(index + 1, _sparse.size() * 2), 0); }
+    // Called by the world when it has more entity slots than the filter covers.
+    void Resize(std::size_t slots) {
+        auto dense = std::make_unique_for_overwrite<Entity[]>(slots);
+        std::copy_n(_dense.get(), _count, dense.get());
+        auto sparse = std::make_unique<int[]>(slots);
+        std::copy_n(_sparse.get(), std::min(_slots, slots), sparse.get());
+        _dense = std::move(dense);
+        _sparse = std::move(sparse);
+        _slots = slots;
+    }
 
     // Swap-with-last keeps the dense array packed; only done while no iteration is running.
     void RemoveNow(Entity e) {
         const auto index = static_cast<std::size_t>(e);
-        assert(index < _sparse.size() && _sparse[index] != 0 && "entity removed from a filter it is not in");
-        const auto slot = static_cast<std::size_t>(_sparse[index] - 1);
-        const Entity last = _dense.back();
-        _dense[slot] = last;
-        _sparse[static_cast<std::size_t>(last)] = static_cast<int>(slot) + 1;
-        _dense.pop_back();
-        _sparse[index] = 0;
+        assert(index < _slots && _sparse[index] != 0 && "entity removed from a filter it is not in");
+        Entity* dense = _dense.get();
+        int* sparse = _sparse.get();
+        const int count = _count - 1;
+        const int slot = sparse[index] - 1;
+        const Entity last = dense[static_cast<std::size_t>(count)];
+        dense[static_cast<std::size_t>(slot)] = last;
+        sparse[static_cast<std::size_t>(last)] = slot + 1;
+        sparse[index] = 0;
+        _count = count;
     }
 
     void Unlock() {
-        if (--_lockCount > 0 || _pending.empty()) return;
+        if (--_lockCount > 0) return;
+        --*_worldLocks;
+        if (_pending.empty()) return;
         for (const auto& [entity, added] : _pending) {
             if (added) {
                 AddNow(entity);
@@ -200,15 +229,19 @@ private:
         bool Added;
     };
 
-    // Fields touched on every component change come first, to share a cache line.
+    // Fields touched on every component change come first, to share a cache line (the class is
+    // aligned to one).
+    int _lockCount = 0;
+    int _count = 0;
+    std::unique_ptr<Entity[]> _dense;
+    // Entity id -> position in _dense plus one; 0 when not a member.
+    std::unique_ptr<int[]> _sparse;
+    std::size_t _slots = 0;
+    int* _worldLocks;
     // Fast path for the usual case of fewer than 64 pools: the whole mask sits in word 0.
     std::uint64_t _include0 = 0;
     std::uint64_t _exclude0 = 0;
     bool _firstWordOnly = false;
-    int _lockCount = 0;
-    std::vector<Entity> _dense;
-    // Entity id -> position in _dense plus one; 0 when not a member.
-    std::vector<int> _sparse;
 
     World* _world;
     std::vector<const IPool*> _include;

@@ -11,8 +11,17 @@ namespace engine::ecs {
 
 class World;
 
+// The world's one record of which components each entity has: Words 64-bit words an entity, bit n
+// of word w set when it has the component of pool 64 * w + n. Pools read it, the world writes it.
+struct ComponentRecord {
+    std::vector<std::uint64_t> Bits;
+    std::size_t Words = 1;
+    // Entity id slots the record covers.
+    std::size_t Entities = 0;
+};
+
 // Type-erased side of a component pool, so the world can strip an entity of all its components.
-// Presence is a plain slot lookup kept here, so filters test membership without a virtual call.
+// Presence is read from the world's component record, so a pool keeps no second copy of it.
 class IPool {
 public:
     virtual ~IPool() = default;
@@ -20,7 +29,8 @@ public:
     IPool& operator=(const IPool&) = delete;
 
     [[nodiscard]] bool Has(Entity e) const {
-        return static_cast<std::size_t>(e) < _present.size() && _present[static_cast<std::size_t>(e)] != 0;
+        const auto index = static_cast<std::size_t>(e);
+        return index < _record->Entities && (_record->Bits[index * _record->Words + _word] & _bit) != 0;
     }
     // Removes the component when present; removing an entity's last component deletes the entity.
     virtual void Del(Entity e) = 0;
@@ -36,13 +46,28 @@ public:
     [[nodiscard]] const World& GetWorld() const { return *_world; }
 
 protected:
-    IPool(World& world, int id) : _world(&world), _id(id) {}
+    friend class World;
 
-    // Entity id -> 1 when the entity has this component.
-    std::vector<std::uint8_t> _present;
+    IPool(World& world, int id, const ComponentRecord& record, bool trivialCells)
+        : _record(&record),
+          _word(static_cast<std::size_t>(id) / 64),
+          _bit(std::uint64_t{1} << (static_cast<std::size_t>(id) % 64)),
+          _world(&world),
+          _id(id),
+          _trivialCells(trivialCells) {}
+
+    // Ends the entity's component in place; the world has already dropped it from the record.
+    virtual void DestroyCell(Entity e) = 0;
+
+    const ComponentRecord* _record;
+    // This pool's word in an entity's record, and its bit there.
+    std::size_t _word;
+    std::uint64_t _bit;
     World* _world;
     int _id;
     int _count = 0;
+    // Components that need no destructor run, so deleting an entity need not call into the pool.
+    bool _trivialCells;
 };
 
 } // namespace engine::ecs

@@ -39,16 +39,16 @@ bool SameIds(const std::vector<const IPool*>& pools, const std::vector<int>& ids
 
 World::World(const WorldConfig& config)
     : _config(config),
-      _bitWords(static_cast<std::size_t>(std::max(1, (config.Pools + 63) / 64))),
       _self(std::make_shared<World*>(this)) {
+    _record.Words = static_cast<std::size_t>(std::max(1, (config.Pools + 63) / 64));
     const auto entities = static_cast<std::size_t>(std::max(0, config.Entities));
     _entities.reserve(entities);
-    _componentBits.reserve(entities * _bitWords);
+    _record.Bits.reserve(entities * _record.Words);
     _recycled.reserve(static_cast<std::size_t>(std::max(0, config.PoolRecycledSize)));
     _pools.reserve(static_cast<std::size_t>(std::max(0, config.Pools)));
-    _includeFilters.reserve(_pools.capacity());
-    _excludeFilters.reserve(_pools.capacity());
+    _hooks.reserve(_pools.capacity());
     _filters.reserve(static_cast<std::size_t>(std::max(0, config.Filters)));
+    _filterSlots = std::max<std::size_t>(entities, 1);
 }
 
 World::~World() {
@@ -70,21 +70,35 @@ Entity World::NewEntity() {
     }
     const auto e = static_cast<Entity>(_entities.size());
     _entities.push_back({1, 0});
-    _componentBits.resize(_entities.size() * _bitWords, 0);
+    _record.Bits.resize(_entities.size() * _record.Words, 0);
+    _record.Entities = _entities.size();
+    if (_entities.size() > _filterSlots) GrowFilterSlots();
     return e;
+}
+
+void World::GrowFilterSlots() {
+    _filterSlots = std::max(_entities.size(), _filterSlots * 2);
+    for (const auto& filter : _filters) filter->Resize(_filterSlots);
 }
 
 void World::DelEntity(Entity e) {
     if (!IsEntityAlive(e)) return;
-    auto& data = _entities[static_cast<std::size_t>(e)];
-    // Newest pools first; dropping the last component deletes the entity from inside Pool::Del.
-    for (std::size_t word = _bitWords; word-- > 0 && data.ComponentsCount > 0;) {
+    // Newest pools first. The components go here rather than through each pool's Del, so that
+    // one with nothing to destroy costs no call into its pool.
+    for (std::size_t word = _record.Words; word-- > 0;) {
         while (const std::uint64_t bits = ComponentBits(e)[word]) {
             const auto poolId = word * 64 + static_cast<std::size_t>(63 - std::countl_zero(bits));
-            _pools[poolId]->Del(e);
-            if (!IsEntityAlive(e)) return;
+            IPool& pool = *_pools[poolId];
+            (void)OnComponentRemoving(e, static_cast<int>(poolId));
+            --pool._count;
+            if (!pool._trivialCells) {
+                pool.DestroyCell(e);
+                // A destructor that deleted the entity itself has finished the job.
+                if (!IsEntityAlive(e)) return;
+            }
         }
     }
+    auto& data = _entities[static_cast<std::size_t>(e)];
     data.Gen = static_cast<std::int16_t>(-data.Gen);
     _recycled.push_back(e);
 }
@@ -123,9 +137,8 @@ void World::RegisterPool(std::unique_ptr<IPool> pool, std::size_t typeId) {
     if (typeId >= _poolsByType.size()) _poolsByType.resize(typeId + 1, nullptr);
     _poolsByType[typeId] = pool.get();
     _pools.push_back(std::move(pool));
-    if (_pools.size() > _bitWords * 64) GrowBitWords(_bitWords * 2);
-    _includeFilters.emplace_back();
-    _excludeFilters.emplace_back();
+    if (_pools.size() > _record.Words * 64) GrowBitWords(_record.Words * 2);
+    _hooks.emplace_back();
 }
 
 ecs::Filter& World::GetFilter(std::vector<int> include, std::vector<int> exclude) {
@@ -147,11 +160,19 @@ ecs::Filter& World::GetFilter(std::vector<int> include, std::vector<int> exclude
     std::vector<const IPool*> excludePools;
     for (const int id : include) includePools.push_back(_pools[static_cast<std::size_t>(id)].get());
     for (const int id : exclude) excludePools.push_back(_pools[static_cast<std::size_t>(id)].get());
-    auto* filter = new ecs::Filter(*this, std::move(includePools), std::move(excludePools), _config.PoolDenseSize);
+    auto* filter = new ecs::Filter(*this, _lockedFilters, std::move(includePools), std::move(excludePools),
+                                    _filterSlots);
     _filters.emplace_back(filter);
     _filtersByMask.emplace(hash, filter);
-    for (const int id : include) _includeFilters[static_cast<std::size_t>(id)].push_back(filter);
-    for (const int id : exclude) _excludeFilters[static_cast<std::size_t>(id)].push_back(filter);
+    const FilterHook hook{filter->_include0, filter->_include0 | filter->_exclude0, filter};
+    for (const int id : include) {
+        auto& hooks = _hooks[static_cast<std::size_t>(id)];
+        filter->_firstWordOnly ? hooks.Including.push_back(hook) : hooks.IncludingWide.push_back(filter);
+    }
+    for (const int id : exclude) {
+        auto& hooks = _hooks[static_cast<std::size_t>(id)];
+        filter->_firstWordOnly ? hooks.Excluding.push_back(hook) : hooks.ExcludingWide.push_back(filter);
+    }
 
     for (Entity e = 0; e < static_cast<Entity>(_entities.size()); ++e) {
         if (IsEntityAlive(e) && filter->Matches(ComponentBits(e))) filter->AddNow(e);
@@ -163,38 +184,13 @@ Filter& Mask::End() {
     return _world->GetFilter(std::move(_include), std::move(_exclude));
 }
 
-void World::OnComponentAdded(Entity e, int poolId) {
-    std::uint64_t* bits = ComponentBits(e);
-    bits[static_cast<std::size_t>(poolId) / 64] |= std::uint64_t{1} << (static_cast<std::size_t>(poolId) % 64);
-    ++_entities[static_cast<std::size_t>(e)].ComponentsCount;
-
-    for (ecs::Filter* filter : _includeFilters[static_cast<std::size_t>(poolId)]) {
-        if (filter->Matches(bits)) filter->AddEntity(e);
-    }
-    for (ecs::Filter* filter : _excludeFilters[static_cast<std::size_t>(poolId)]) {
-        if (filter->MatchesWithout(bits, poolId)) filter->RemoveEntity(e);
-    }
-}
-
-bool World::OnComponentRemoving(Entity e, int poolId) {
-    std::uint64_t* bits = ComponentBits(e);
-    for (ecs::Filter* filter : _includeFilters[static_cast<std::size_t>(poolId)]) {
-        if (filter->Matches(bits)) filter->RemoveEntity(e);
-    }
-    for (ecs::Filter* filter : _excludeFilters[static_cast<std::size_t>(poolId)]) {
-        if (filter->MatchesWithout(bits, poolId)) filter->AddEntity(e);
-    }
-    bits[static_cast<std::size_t>(poolId) / 64] &= ~(std::uint64_t{1} << (static_cast<std::size_t>(poolId) % 64));
-    return --_entities[static_cast<std::size_t>(e)].ComponentsCount == 0;
-}
-
 void World::GrowBitWords(std::size_t words) {
     std::vector<std::uint64_t> grown(_entities.size() * words, 0);
     for (std::size_t e = 0; e < _entities.size(); ++e) {
-        std::copy_n(&_componentBits[e * _bitWords], _bitWords, &grown[e * words]);
+        std::copy_n(&_record.Bits[e * _record.Words], _record.Words, &grown[e * words]);
     }
-    _componentBits = std::move(grown);
-    _bitWords = words;
+    _record.Bits = std::move(grown);
+    _record.Words = words;
 }
 
 } // namespace engine::ecs

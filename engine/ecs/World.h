@@ -76,24 +76,49 @@ private:
 
     // Called by a pool after it stored a component.
     void OnComponentAdded(Entity e, int poolId);
+    // The filters' side of a change; AnyLocked when some filter of the world is being iterated.
+    template <bool AnyLocked>
+    void NotifyAdded(Entity e, std::size_t pool, const std::uint64_t* bits);
+    template <bool AnyLocked>
+    void NotifyRemoving(Entity e, std::size_t pool, const std::uint64_t* bits);
     // Called by a pool before it drops a component; true when that was the entity's last one.
     [[nodiscard]] bool OnComponentRemoving(Entity e, int poolId);
     [[nodiscard]] std::uint64_t* ComponentBits(Entity e) {
-        return &_componentBits[static_cast<std::size_t>(e) * _bitWords];
+        return &_record.Bits[static_cast<std::size_t>(e) * _record.Words];
     }
     void GrowBitWords(std::size_t words);
+    // Gives every filter room for the entity slots handed out so far.
+    void GrowFilterSlots();
 
     WorldConfig _config;
     std::vector<EntityData> _entities;
     std::vector<Entity> _recycled;
-    // Each entity's components as a bit mask over pool ids, _bitWords words per entity.
-    std::vector<std::uint64_t> _componentBits;
-    std::size_t _bitWords;
+    // Each entity's components as a bit mask over pool ids; the pools read presence from it.
+    ComponentRecord _record;
 
     std::vector<std::unique_ptr<IPool>> _pools;
     std::vector<IPool*> _poolsByType;
-    std::vector<std::vector<ecs::Filter*>> _includeFilters;
-    std::vector<std::vector<ecs::Filter*>> _excludeFilters;
+    // A filter whose components all sit in the first mask word, as the pools that decide its
+    // membership see it: it matches when the entity's word 0 masked by Mask0 (included and excluded
+    // bits) equals Want0 (the included bits), a test that reads nothing of the filter itself.
+    struct FilterHook {
+        std::uint64_t Want0;
+        std::uint64_t Mask0;
+        ecs::Filter* Target;
+    };
+    // The filters a pool decides: those that include it and those that exclude it, the rare ones
+    // reaching past the first mask word apart.
+    struct PoolHooks {
+        std::vector<FilterHook> Including;
+        std::vector<FilterHook> Excluding;
+        std::vector<ecs::Filter*> IncludingWide;
+        std::vector<ecs::Filter*> ExcludingWide;
+    };
+    std::vector<PoolHooks> _hooks;
+    // Filters being iterated right now; while 0, changes reach every filter at once.
+    int _lockedFilters = 0;
+    // Entity slots every filter has room for; at least the slots handed out.
+    std::size_t _filterSlots = 0;
     std::vector<std::unique_ptr<ecs::Filter>> _filters;
     std::unordered_multimap<std::size_t, ecs::Filter*> _filtersByMask;
 
@@ -112,7 +137,7 @@ Pool<T>& World::GetPool() {
 
 template <class T>
 Pool<T>& World::CreatePool(std::size_t typeId) {
-    auto* pool = new Pool<T>(*this, static_cast<int>(_pools.size()), _config.Entities);
+    auto* pool = new Pool<T>(*this, static_cast<int>(_pools.size()), _config.Entities, _record);
     RegisterPool(std::unique_ptr<IPool>(pool), typeId);
     return *pool;
 }
@@ -136,6 +161,80 @@ Mask& Mask::Exc() {
     return *this;
 }
 
+// Inline: every component add and remove runs them, once for each filter the pool decides.
+template <bool AnyLocked>
+void World::NotifyAdded(Entity e, std::size_t pool, const std::uint64_t* bits) {
+    const PoolHooks& hooks = _hooks[pool];
+    const std::uint64_t word0 = bits[0];
+    for (const FilterHook& hook : hooks.Including) {
+        if ((word0 & hook.Mask0) != hook.Want0) continue;
+        if constexpr (AnyLocked) {
+            hook.Target->AddEntity(e);
+        } else {
+            hook.Target->AddNow(e);
+        }
+    }
+    // Before the change the entity lacked this excluded component: that is when it was a member.
+    const std::uint64_t without = word0 & ~(std::uint64_t{1} << (pool % 64));
+    for (const FilterHook& hook : hooks.Excluding) {
+        if ((without & hook.Mask0) == hook.Want0) hook.Target->RemoveEntity(e);
+    }
+    for (ecs::Filter* filter : hooks.IncludingWide) {
+        if (filter->Matches(bits)) filter->AddEntity(e);
+    }
+    for (ecs::Filter* filter : hooks.ExcludingWide) {
+        if (filter->MatchesWithout(bits, static_cast<int>(pool))) filter->RemoveEntity(e);
+    }
+}
+
+template <bool AnyLocked>
+void World::NotifyRemoving(Entity e, std::size_t pool, const std::uint64_t* bits) {
+    const PoolHooks& hooks = _hooks[pool];
+    const std::uint64_t word0 = bits[0];
+    for (const FilterHook& hook : hooks.Including) {
+        if ((word0 & hook.Mask0) != hook.Want0) continue;
+        if constexpr (AnyLocked) {
+            hook.Target->RemoveEntity(e);
+        } else {
+            hook.Target->RemoveNow(e);
+        }
+    }
+    const std::uint64_t without = word0 & ~(std::uint64_t{1} << (pool % 64));
+    for (const FilterHook& hook : hooks.Excluding) {
+        if ((without & hook.Mask0) == hook.Want0) hook.Target->AddEntity(e);
+    }
+    for (ecs::Filter* filter : hooks.IncludingWide) {
+        if (filter->Matches(bits)) filter->RemoveEntity(e);
+    }
+    for (ecs::Filter* filter : hooks.ExcludingWide) {
+        if (filter->MatchesWithout(bits, static_cast<int>(pool))) filter->AddEntity(e);
+    }
+}
+
+inline void World::OnComponentAdded(Entity e, int poolId) {
+    const auto pool = static_cast<std::size_t>(poolId);
+    std::uint64_t* bits = ComponentBits(e);
+    bits[pool / 64] |= std::uint64_t{1} << (pool % 64);
+    ++_entities[static_cast<std::size_t>(e)].ComponentsCount;
+    if (_lockedFilters == 0) {
+        NotifyAdded<false>(e, pool, bits);
+    } else {
+        NotifyAdded<true>(e, pool, bits);
+    }
+}
+
+inline bool World::OnComponentRemoving(Entity e, int poolId) {
+    const auto pool = static_cast<std::size_t>(poolId);
+    std::uint64_t* bits = ComponentBits(e);
+    if (_lockedFilters == 0) {
+        NotifyRemoving<false>(e, pool, bits);
+    } else {
+        NotifyRemoving<true>(e, pool, bits);
+    }
+    bits[pool / 64] &= ~(std::uint64_t{1} << (pool % 64));
+    return --_entities[static_cast<std::size_t>(e)].ComponentsCount == 0;
+}
+
 template <class T>
 T& Pool<T>::Add(Entity e) {
     if (!_world->IsEntityAlive(e)) throw std::logic_error("component added to a dead entity");
@@ -144,7 +243,6 @@ T& Pool<T>::Add(Entity e) {
     Reserve(index);
     T* value = Cell(index);
     if constexpr (!kSharedTag) ::new (static_cast<void*>(value)) T();
-    _present[index] = 1;
     ++_count;
     _world->OnComponentAdded(e, _id);
     return *value;
@@ -155,7 +253,6 @@ void Pool<T>::Del(Entity e) {
     if (!Has(e)) return;
     const bool last = _world->OnComponentRemoving(e, _id);
     const auto index = static_cast<std::size_t>(e);
-    _present[index] = 0;
     --_count;
     if constexpr (!kSharedTag) std::destroy_at(Cell(index));
     if (last) _world->DelEntity(e);

@@ -7,6 +7,7 @@ struct WorldConfig {
     int Entities = 512;
     int Pools = 64;
     int Filters = 64;
+    // Accepted for callers that size it; filters have room for every entity slot.
     int PoolDenseSize = 512;
     int PoolRecycledSize = 512;
     // Accepted for callers that size it; an entity's components are tracked as a bit mask.

@@ -121,6 +121,18 @@ void Input::Clear() {
     _keysUp.reset();
 }
 
+bool Input::HasPendingTouch(int fingerId) const {
+    return std::any_of(_pending.begin(), _pending.end(), [fingerId](const Event& event) {
+        return event.Kind != Event::Kind::KeyDown && event.Kind != Event::Kind::KeyUp && event.FingerId == fingerId;
+    });
+}
+
+bool Input::HasPendingKey(Key key) const {
+    return std::any_of(_pending.begin(), _pending.end(), [key](const Event& event) {
+        return (event.Kind == Event::Kind::KeyDown || event.Kind == Event::Kind::KeyUp) && event.KeyCode == key;
+    });
+}
+
 const Touch& Input::GetTouch(int index) const {
     if (index < 0 || index >= TouchCount()) {
         throw std::out_of_range("Touch " + std::to_string(index) + " asked with " + std::to_string(TouchCount()) +

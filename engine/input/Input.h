@@ -40,6 +40,9 @@ public:
     void BeginFrame();
     // Drops every touch, held key and event not yet applied.
     void Clear();
+    // Whether an event of that finger, or that key, waits for a later frame.
+    [[nodiscard]] bool HasPendingTouch(int fingerId) const;
+    [[nodiscard]] bool HasPendingKey(Key key) const;
 
     [[nodiscard]] int TouchCount() const { return static_cast<int>(_touches.size()); }
     // Touches in the order they began. Throws std::out_of_range outside [0, TouchCount()).

@@ -9,7 +9,10 @@ namespace engine::physics {
 class BoxCollider : public Collider {
 public:
     [[nodiscard]] const glm::vec3& GetSize() const { return _size; }
-    void SetSize(const glm::vec3& size) { _size = size; }
+    void SetSize(const glm::vec3& size) {
+        _size = size;
+        MarkShapeChanged();
+    }
 
     // Turned with the object; each half extent scaled by the object's world scale on its axis.
     [[nodiscard]] Shape GetWorldShape() const override;

@@ -1,14 +1,21 @@
 #pragma once
+#include "engine/physics/EnabledList.h"
 #include "engine/physics/Geometry.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace engine::physics {
 
+class IPhysicsListener;
+class PhysicsWorld;
 class Rigidbody;
 
 // A shape on a scene object that raycasts and contacts see. Its centre and size are in the
@@ -20,7 +27,10 @@ public:
     [[nodiscard]] bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger) { _isTrigger = isTrigger; }
     [[nodiscard]] const glm::vec3& GetCenter() const { return _center; }
-    void SetCenter(const glm::vec3& center) { _center = center; }
+    void SetCenter(const glm::vec3& center) {
+        _center = center;
+        MarkShapeChanged();
+    }
 
     // Unique in the process, never reused; orders the contact pairs.
     [[nodiscard]] std::uint64_t GetId() const { return _id; }
@@ -33,13 +43,54 @@ public:
     // Its shape in world space now.
     [[nodiscard]] virtual Shape GetWorldShape() const = 0;
 
+    // Every collider from its OnEnable to its OnDisable, whatever its scene (see EnabledList).
+    [[nodiscard]] static std::span<Collider* const> Enabled();
+    // Version of the list Enabled() returns (see EnabledList::Version).
+    [[nodiscard]] static std::uint64_t EnabledVersion();
+
+    // Keep the enabled list; final so a shape can't drop out of it by forgetting the base call.
+    void OnEnable() final;
+    void OnDisable() final;
+    ~Collider() override;
+
 protected:
     Collider();
     // Copies the settings; the copy gets an id of its own and ignores no pair.
     Collider(const Collider& other);
+    // A shape setting changed: the world shape kept for the step is stale.
+    void MarkShapeChanged() { ++_shapeSettings; }
 
 private:
     friend class Physics;
+    friend class PhysicsWorld;
+    friend class EnabledList<Collider>;
+
+    std::size_t _enabledSlot = EnabledList<Collider>::NoSlot;
+    // GetAttachedRigidbody as of a structure epoch of the scene objects (0: never looked up).
+    mutable Rigidbody* _body = nullptr;
+    mutable std::uint64_t _bodyEpoch = 0;
+    // The physics listeners on its object and on its body's object, enabled or not, as of a
+    // structure epoch: finding them casts every component, and contacts are told every step.
+    mutable std::vector<std::pair<scene::Handle<scene::Component>, IPhysicsListener*>> _listeners;
+    mutable std::uint64_t _listenersEpoch = 0;
+
+    // The world shape and its bounds as the physics step last computed them, with what they were
+    // computed from: the shape settings, the transform versions summed up the hierarchy and the
+    // structure epoch. Most colliders of a board never move, so most steps reuse them.
+    struct ShapeCache {
+        Shape World;
+        Sphere Bounds;
+        // A box around the shape, padded so rounding never drops a contact.
+        glm::vec3 Min{0.0F};
+        glm::vec3 Max{0.0F};
+        std::uint64_t Settings = 0;
+        std::uint64_t Poses = 0;
+        std::uint64_t Epoch = 0;
+    };
+    // The world shape and bounds now, from the cache when nothing they depend on has changed.
+    [[nodiscard]] const ShapeCache& CachedWorldShape() const;
+    std::uint64_t _shapeSettings = 1;
+    mutable ShapeCache _shapeCache;
 
     std::uint64_t _id;
     bool _isTrigger = false;

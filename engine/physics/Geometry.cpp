@@ -142,12 +142,18 @@ std::optional<ShapeContact> ContactBoxBox(const Box& a, const Box& b) {
         }
         return true;
     };
+    // Boxes turned alike share their face axes, so the second set would repeat the first to the
+    // last bit. Unturned ones (most of a board) have edge axes that are zero or exactly a face
+    // axis, which can neither separate them nor win over that face: only the faces need testing.
+    const bool sameAxes = a.Axes == b.Axes;
     for (int i = 0; i < 3; ++i) {
-        if (!test(a.Axes[i], 1.0F) || !test(b.Axes[i], 1.0F)) return std::nullopt;
+        if (!test(a.Axes[i], 1.0F) || (!sameAxes && !test(b.Axes[i], 1.0F))) return std::nullopt;
     }
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            if (!test(glm::cross(a.Axes[i], b.Axes[j]), 1.05F)) return std::nullopt;
+    if (!(sameAxes && a.Axes == glm::mat3(1.0F))) {
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                if (!test(glm::cross(a.Axes[i], b.Axes[j]), 1.05F)) return std::nullopt;
+            }
         }
     }
     const glm::vec3 point = (ClosestPointOnBox(a, b.Center) + ClosestPointOnBox(b, a.Center)) * 0.5F;

@@ -10,6 +10,8 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cstdint>
 #include <utility>
 
@@ -17,13 +19,6 @@ namespace engine::physics {
 namespace {
 
 PhysicsWorld* current = nullptr;
-
-struct Entry {
-    Collider* Self;
-    Rigidbody* Body;
-    Shape WorldShape;
-    Sphere Bounds;
-};
 
 bool IsDynamic(const Rigidbody* body) { return body != nullptr && !body->IsKinematic(); }
 
@@ -48,15 +43,16 @@ PhysicsWorld* PhysicsWorld::Current() { return current; }
 void PhysicsWorld::FixedTick() { Simulate(core::Time::FixedDeltaTime()); }
 
 void PhysicsWorld::Simulate(float step) {
+    CollectScenes();
     MoveBodies(step);
-    auto found = FindContacts();
+    FindContacts();
 
-    // Both maps are sorted by pair, so one walk over them gives the events in pair order.
+    // Both lists are sorted by pair, so one walk over them gives the events in pair order.
     std::vector<Event> events;
     auto before = _contacts.begin();
-    auto now = found.begin();
-    while (before != _contacts.end() || now != found.end()) {
-        if (now == found.end() || (before != _contacts.end() && before->first < now->first)) {
+    auto now = _found.begin();
+    while (before != _contacts.end() || now != _found.end()) {
+        if (now == _found.end() || (before != _contacts.end() && before->first < now->first)) {
             events.push_back({Stage::Exit, std::get<2>(before->first), before->second});
             ++before;
         } else if (before == _contacts.end() || now->first < before->first) {
@@ -68,50 +64,133 @@ void PhysicsWorld::Simulate(float step) {
             ++now;
         }
     }
-    _contacts = std::move(found);
+    std::swap(_contacts, _found);
+    _found.clear();
     for (const Event& event : events) Tell(event);
+}
+
+bool PhysicsWorld::InScenes(const scene::Component& component) const {
+    const scene::Scene* scene = &component.GetObject().GetScene();
+    if (scene != _lastScene) {
+        _lastScene = scene;
+        _lastSceneStepped = std::find(_steppedScenes.begin(), _steppedScenes.end(), scene) != _steppedScenes.end();
+    }
+    return _lastSceneStepped;
+}
+
+void PhysicsWorld::CollectScenes() const {
+    _lastScene = nullptr;
+    _steppedScenes.clear();
+    _steppedScenes.push_back(&_scenes.GetPersistentScene());
+    for (const auto& scene : _scenes.GetLoadedScenes()) _steppedScenes.push_back(scene.get());
 }
 
 void PhysicsWorld::MoveBodies(float step) {
     const glm::vec3 gravity = Physics::Gravity();
-    for (Rigidbody* body : _scenes.FindComponents<Rigidbody>()) {
+    // Copied: a body moved here never changes the list, but a transform hook could in principle.
+    _bodies.assign(Rigidbody::Enabled().begin(), Rigidbody::Enabled().end());
+    for (Rigidbody* body : _bodies) {
         if (!body->IsActiveAndEnabled() || body->IsKinematic() || body->GetObject().IsPendingDestroy()) continue;
+        if (!InScenes(*body)) continue;
         if (body->UsesGravity()) body->SetVelocity(body->GetVelocity() + gravity * step);
         scene::Transform& transform = body->GetTransform();
         transform.SetPosition(transform.GetPosition() + body->GetVelocity() * step);
     }
 }
 
-std::map<PhysicsWorld::PairKey, PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
-    std::vector<Entry> entries;
-    for (Collider* collider : _scenes.FindComponents<Collider>()) {
-        if (!collider->TakesPart()) continue;
-        Shape shape = collider->GetWorldShape();
-        const Sphere bounds = BoundingSphere(shape);
-        entries.push_back({collider, collider->GetAttachedRigidbody(), std::move(shape), bounds});
+void PhysicsWorld::SortSpans(std::span<const Entry> entries) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const auto fill = [&entries](Span& span) {
+        const Entry& entry = entries[span.Index];
+        span.Bounds = entry.Bounds;
+        const glm::vec3& min = entry.Min;
+        const glm::vec3& max = entry.Max;
+        // An entry out of the step, or with bounds that are not finite, reaches nothing: it sorts
+        // last and no sweep stops on it.
+        const bool reaches = entry.TakesPart && std::isfinite(min.x) && std::isfinite(max.x);
+        span.Min = reaches ? min : glm::vec3(inf);
+        span.Max = reaches ? max : glm::vec3(-inf);
+    };
+    const auto byMin = [](const Span& a, const Span& b) { return a.Min.x < b.Min.x; };
+    if (_spansVersion == Collider::EnabledVersion() && _spans.size() == entries.size()) {
+        // The same colliders as last step, which moved little: last step's order is nearly sorted.
+        for (Span& span : _spans) fill(span);
+        for (size_t i = 1; i < _spans.size(); ++i) {
+            const Span moving = _spans[i];
+            size_t j = i;
+            for (; j > 0 && byMin(moving, _spans[j - 1]); --j) _spans[j] = _spans[j - 1];
+            _spans[j] = moving;
+        }
+        return;
     }
+    _spans.resize(entries.size());
+    for (std::uint32_t i = 0; i < entries.size(); ++i) {
+        _spans[i].Index = i;
+        fill(_spans[i]);
+    }
+    std::sort(_spans.begin(), _spans.end(), byMin);
+    _spansVersion = Collider::EnabledVersion();
+}
 
-    std::map<PairKey, Contact> found;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        for (size_t j = i + 1; j < entries.size(); ++j) {
-            const Entry* a = &entries[i];
-            const Entry* b = &entries[j];
+void PhysicsWorld::FindContacts() {
+    // One entry for each enabled collider, in list order, so last step's sweep order still applies.
+    const auto colliders = Collider::Enabled();
+    std::vector<Entry>& entries = _entries;
+    entries.clear();
+    for (Collider* collider : colliders) {
+        Entry& entry = entries.emplace_back();
+        entry.Self = collider;
+        entry.TakesPart = collider->TakesPart() && InScenes(*collider);
+        if (!entry.TakesPart) continue;
+        const auto& cached = collider->CachedWorldShape();
+        entry.WorldShape = &cached.World;
+        entry.Bounds = cached.Bounds;
+        entry.Min = cached.Min;
+        entry.Max = cached.Max;
+    }
+    SortSpans(entries);
+
+    _found.clear();
+    // Locals: adding a contact must not make the compiler reload the spans on every candidate.
+    const Span* spans = _spans.data();
+    const size_t spanCount = _spans.size();
+    for (size_t i = 0; i < spanCount; ++i) {
+        // Boxes that only touch hold no contact, so the sweep stops at an equal edge too.
+        const Span& first = spans[i];
+        for (size_t j = i + 1; j < spanCount && spans[j].Min.x < first.Max.x; ++j) {
+            const Span& second = spans[j];
+            if (!(second.Min.y < first.Max.y && first.Min.y < second.Max.y && second.Min.z < first.Max.z &&
+                  first.Min.z < second.Max.z)) {
+                continue;
+            }
+            if (!BoundsMeet(first.Bounds, second.Bounds)) continue;
+            Entry* a = &entries[first.Index];
+            Entry* b = &entries[second.Index];
+            Rigidbody* bodyA = a->Self->GetAttachedRigidbody();
+            Rigidbody* bodyB = b->Self->GetAttachedRigidbody();
             // Also skips two fixed colliders, whose bodies are both null.
-            if (a->Body == b->Body) continue;
+            if (bodyA == bodyB) continue;
             if (Physics::GetIgnoreLayerCollision(a->Self->GetLayer(), b->Self->GetLayer())) continue;
             if (Physics::GetIgnoreCollision(*a->Self, *b->Self)) continue;
             const bool trigger = a->Self->IsTrigger() || b->Self->IsTrigger();
-            if (!trigger && !IsDynamic(a->Body) && !IsDynamic(b->Body)) continue;
-            if (!BoundsMeet(a->Bounds, b->Bounds)) continue;
+            if (!trigger && !IsDynamic(bodyA) && !IsDynamic(bodyB)) continue;
             if (a->Self->GetId() > b->Self->GetId()) std::swap(a, b);
-            const auto contact = ContactShapes(a->WorldShape, b->WorldShape);
+            const auto contact = ContactShapes(*a->WorldShape, *b->WorldShape);
             if (!contact) continue;
-            found.emplace(PairKey{a->Self->GetId(), b->Self->GetId(), trigger},
-                          Contact{scene::Handle<Collider>(a->Self), scene::Handle<Collider>(b->Self), contact->Point,
-                                  contact->Normal, contact->Separation});
+            _found.emplace_back(PairKey{a->Self->GetId(), b->Self->GetId(), trigger},
+                                Contact{scene::Handle<Collider>(a->Self), scene::Handle<Collider>(b->Self),
+                                        contact->Point, contact->Normal, contact->Separation});
         }
     }
-    return found;
+    // Each pair is met once in the sweep, so the keys are unique. Sorted through indices: the
+    // contacts themselves are large.
+    _order.resize(_found.size());
+    for (std::uint32_t i = 0; i < _order.size(); ++i) _order[i] = i;
+    std::sort(_order.begin(), _order.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return _found[a].first < _found[b].first; });
+    _sorted.clear();
+    for (const std::uint32_t i : _order) _sorted.push_back(std::move(_found[i]));
+    std::swap(_found, _sorted);
 }
 
 void PhysicsWorld::Tell(const Event& event) const {
@@ -127,17 +206,27 @@ void PhysicsWorld::Tell(const Event& event) const {
 
 void PhysicsWorld::TellSide(const Event& event, Collider& self, Collider& other, bool selfIsFirst) const {
     // Listeners on the collider's object, then on its body's object when that is another one.
-    std::vector<scene::Handle<scene::Component>> listeners;
-    auto collect = [&listeners](const scene::SceneObject& object) {
-        for (const auto& component : object.GetComponents()) {
-            if (component->IsActiveAndEnabled() && dynamic_cast<IPhysicsListener*>(component.get()) != nullptr) {
-                listeners.emplace_back(component.get());
-            }
-        }
-    };
-    collect(self.GetObject());
     Rigidbody* selfBody = self.GetAttachedRigidbody();
-    if (selfBody != nullptr && &selfBody->GetObject() != &self.GetObject()) collect(selfBody->GetObject());
+    const std::uint64_t epoch = scene::SceneObject::StructureEpoch();
+    if (self._listenersEpoch != epoch) {
+        self._listeners.clear();
+        auto collect = [&self](const scene::SceneObject& object) {
+            for (const auto& component : object.GetComponents()) {
+                if (auto* listener = dynamic_cast<IPhysicsListener*>(component.get())) {
+                    self._listeners.emplace_back(scene::Handle<scene::Component>(component.get()), listener);
+                }
+            }
+        };
+        collect(self.GetObject());
+        if (selfBody != nullptr && &selfBody->GetObject() != &self.GetObject()) collect(selfBody->GetObject());
+        self._listenersEpoch = epoch;
+    }
+    // The ones enabled now are told, even if a callback disables them meanwhile.
+    std::vector<std::pair<scene::Handle<scene::Component>, IPhysicsListener*>> listeners;
+    for (const auto& entry : self._listeners) {
+        const scene::Component* component = entry.first.Get();
+        if (component != nullptr && component->IsActiveAndEnabled()) listeners.push_back(entry);
+    }
     if (listeners.empty()) return;
 
     const scene::Handle<Collider> otherHandle(other);
@@ -154,10 +243,9 @@ void PhysicsWorld::TellSide(const Event& event, Collider& self, Collider& other,
         }
     }
 
-    for (const auto& handle : listeners) {
-        auto* listener = dynamic_cast<IPhysicsListener*>(handle.Get());
+    for (const auto& [handle, listener] : listeners) {
         Collider* otherNow = otherHandle.Get();
-        if (listener == nullptr || otherNow == nullptr) continue;
+        if (handle.Get() == nullptr || otherNow == nullptr) continue;
         switch (event.When) {
         case Stage::Enter: event.Trigger ? listener->OnTriggerEnter(*otherNow) : listener->OnCollisionEnter(collision); break;
         case Stage::Stay: event.Trigger ? listener->OnTriggerStay(*otherNow) : listener->OnCollisionStay(collision); break;

@@ -1,28 +1,34 @@
 #pragma once
 #include "engine/di/Deps.h"
 #include "engine/di/IFixedTickable.h"
+#include "engine/physics/Geometry.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Ray.h"
 
 #include <cstdint>
-#include <map>
 #include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace engine::scene {
+class Component;
+class Scene;
 class SceneManager;
-}
+} // namespace engine::scene
 
 namespace engine::physics {
 
 class Collider;
 class IPhysicsListener;
+class Rigidbody;
 
 // The physics of the process over the colliders and bodies of the loaded scenes (persistent scene
-// included); there is no registration, every step and query finds them anew.
+// included). A step takes them from the lists of enabled colliders and bodies (a collider counts
+// from its OnEnable to its OnDisable) and pairs them by a sort and sweep along x; raycasts look
+// through the scenes, so equal distances keep scene order.
 //
 // A step first moves the dynamic bodies by their velocity, then finds the pairs of colliders that
 // overlap and compares them with the last step's: a pair that began overlapping is told Enter, one
@@ -77,6 +83,7 @@ private:
         glm::vec3 Normal{0.0F, 1.0F, 0.0F};
         float Separation = 0;
     };
+    using ContactList = std::vector<std::pair<PairKey, Contact>>;
     enum class Stage { Enter, Stay, Exit };
     struct Event {
         Stage When;
@@ -84,13 +91,52 @@ private:
         Contact Pair;
     };
 
+    // The scenes this world steps, gathered at the start of each step.
+    void CollectScenes() const;
+    // Remembers the last scene asked about: neighbours in a list mostly share one.
+    [[nodiscard]] bool InScenes(const scene::Component& component) const;
+    // A collider of this step, its shape and bounds in world space.
+    // The shape is the collider's own cache, which nothing recomputes during the step's search.
+    struct Entry {
+        Collider* Self = nullptr;
+        bool TakesPart = false;
+        const Shape* WorldShape = nullptr;
+        Sphere Bounds;
+        glm::vec3 Min{0.0F};
+        glm::vec3 Max{0.0F};
+    };
+    // An entry's reach, with its bounds so the sweep reads spans only.
+    struct Span {
+        // A box around the shape, padded so rounding never drops a contact; Min.x is the sweep key.
+        glm::vec3 Min{0.0F};
+        glm::vec3 Max{0.0F};
+        Sphere Bounds;
+        std::uint32_t Index = 0;
+    };
+
     void MoveBodies(float step);
-    [[nodiscard]] std::map<PairKey, Contact> FindContacts() const;
+    // Orders _spans by MinX over the entries, one for each enabled collider in list order.
+    void SortSpans(std::span<const Entry> entries);
+    // The pairs in contact now, sorted by pair, into _found.
+    void FindContacts();
     void Tell(const Event& event) const;
     void TellSide(const Event& event, Collider& self, Collider& other, bool selfIsFirst) const;
 
     scene::SceneManager& _scenes;
-    std::map<PairKey, Contact> _contacts;
+    // Sorted by pair; _found is the next step's list, kept to spare the allocations.
+    ContactList _contacts;
+    ContactList _found;
+    ContactList _sorted;
+    std::vector<std::uint32_t> _order;
+    // Kept between steps to spare the allocations.
+    mutable std::vector<const scene::Scene*> _steppedScenes;
+    mutable const scene::Scene* _lastScene = nullptr;
+    mutable bool _lastSceneStepped = false;
+    std::vector<Rigidbody*> _bodies;
+    // Last step's sweep order, valid while the enabled collider list has this version.
+    std::vector<Span> _spans;
+    std::vector<Entry> _entries;
+    std::uint64_t _spansVersion = ~std::uint64_t{0};
 };
 
 } // namespace engine::physics

@@ -1,9 +1,12 @@
 #pragma once
+#include "engine/physics/EnabledList.h"
 #include "engine/scene/Component.h"
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <memory>
+#include <span>
 
 namespace engine::physics {
 
@@ -24,7 +27,21 @@ public:
 
     [[nodiscard]] std::unique_ptr<scene::Component> Clone() const override { return std::make_unique<Rigidbody>(*this); }
 
+    Rigidbody() = default;
+    // Copies the settings; the copy is listed once it is enabled itself.
+    Rigidbody(const Rigidbody& other);
+    ~Rigidbody() override;
+
+    // Every body from its OnEnable to its OnDisable, whatever its scene (see EnabledList).
+    [[nodiscard]] static std::span<Rigidbody* const> Enabled();
+    // Keep the enabled list.
+    void OnEnable() final;
+    void OnDisable() final;
+
 private:
+    friend class EnabledList<Rigidbody>;
+
+    std::size_t _enabledSlot = EnabledList<Rigidbody>::NoSlot;
     bool _isKinematic = false;
     bool _useGravity = false;
     glm::vec3 _velocity{0.0F};

@@ -9,7 +9,10 @@ namespace engine::physics {
 class SphereCollider : public Collider {
 public:
     [[nodiscard]] float GetRadius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        MarkShapeChanged();
+    }
 
     // The radius scaled by the largest axis of the object's world scale, so it stays a ball.
     [[nodiscard]] Shape GetWorldShape() const override;

@@ -105,20 +105,8 @@ void SceneManager::DontDestroyOnLoad(SceneObject& object) {
     _persistent->AdoptObject(from.ReleaseObject(object));
 }
 
-int SceneManager::AddSceneLoadedListener(SceneLoadedListener listener) {
-    const int id = _nextListenerId++;
-    _sceneLoadedListeners.emplace_back(id, std::move(listener));
-    return id;
-}
-
-void SceneManager::RemoveSceneLoadedListener(int id) {
-    std::erase_if(_sceneLoadedListeners, [id](const auto& entry) { return entry.first == id; });
-}
-
 void SceneManager::NotifyLoaded(Scene& scene) {
-    // Copy: a listener may remove itself.
-    const auto listeners = _sceneLoadedListeners;
-    for (const auto& [id, listener] : listeners) listener(scene);
+    OnSceneLoaded.Emit(scene);
 }
 
 void SceneManager::ProcessOperations() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Signal.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Scene.h"
 
@@ -18,8 +19,6 @@ using SceneBuilder = std::function<void(Scene&)>;
 // are carried out by ProcessOperations at the start of a later frame, in the order asked.
 class SceneManager {
 public:
-    using SceneLoadedListener = std::function<void(Scene&)>;
-
     SceneManager();
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
@@ -31,7 +30,7 @@ public:
     [[nodiscard]] std::vector<std::string> GetSceneNames() const;
 
     // Single mode, at once: unloads every loaded scene (newest first), builds the named one, awakes
-    // it, makes it active and tells the scene-loaded listeners. An unknown name throws
+    // it, makes it active and raises OnSceneLoaded. An unknown name throws
     // std::invalid_argument and changes nothing.
     Scene& LoadScene(std::string_view name);
     // The same at the next ProcessOperations. An unknown name completes the operation at once
@@ -60,9 +59,8 @@ public:
     // Moves a root object of a loaded scene into the persistent scene; already persistent: nothing.
     void DontDestroyOnLoad(SceneObject& object);
 
-    // Listeners are told in the order they were added; the id removes one.
-    int AddSceneLoadedListener(SceneLoadedListener listener);
-    void RemoveSceneLoadedListener(int id);
+    // Raised by LoadScene and each completed asynchronous load, once the scene is active.
+    core::Signal<Scene&> OnSceneLoaded;
 
     // Frame steps, called by the application.
     void ProcessOperations();
@@ -107,8 +105,6 @@ private:
     Scene* _active = nullptr;
     std::vector<Operation> _operations;
     std::vector<std::function<void()>> _unusedAssetsHandlers;
-    std::vector<std::pair<int, SceneLoadedListener>> _sceneLoadedListeners;
-    int _nextListenerId = 1;
 };
 
 } // namespace engine::scene

@@ -53,6 +53,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     const glm::quat rotation = _transform->GetRotation();
     const glm::vec3 scale = _transform->GetLossyScale();
 
+    ++_structureEpoch;
     auto self = DetachFromOwner();
     Scene& target = parent != nullptr ? *parent->_scene : *_scene;
     if (&target != _scene) MoveToScene(target);
@@ -78,12 +79,46 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     auto& siblings = Siblings();
-    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& o) { return o.get() == this; });
-    if (it == siblings.end()) throw std::logic_error("Object " + _name + " is not held by its parent or scene");
+    // From the back: children are usually taken off last first, which then costs nothing.
+    const auto it = std::find_if(siblings.rbegin(), siblings.rend(), [this](const auto& o) { return o.get() == this; });
+    if (it == siblings.rend()) throw std::logic_error("Object " + _name + " is not held by its parent or scene");
     auto self = std::move(*it);
-    siblings.erase(it);
+    siblings.erase(std::next(it).base());
     _parent = nullptr;
     return self;
+}
+
+void SceneObject::DetachAll(std::span<SceneObject* const> objects) {
+    ++_structureEpoch;
+    std::vector<SceneObject*> parents;
+    size_t count = 0;
+    for (SceneObject* object : objects) {
+        if (object->_parent == nullptr || object->_detachSlot != kNoDetachSlot) continue;
+        object->_detachSlot = count++;
+        SceneObject* parent = object->_parent;
+        if (!parent->_sweepPending) {
+            parent->_sweepPending = true;
+            parents.push_back(parent);
+        }
+    }
+    // One sweep over each parent's children takes out all of its leaving ones.
+    std::vector<std::unique_ptr<SceneObject>> lifted(count);
+    for (SceneObject* parent : parents) {
+        parent->_sweepPending = false;
+        for (auto& child : parent->_children) {
+            if (child->_detachSlot != kNoDetachSlot) lifted[child->_detachSlot] = std::move(child);
+        }
+        std::erase(parent->_children, nullptr);
+    }
+    // Then each becomes a root in the order given, as SetParent(nullptr, false) would make it.
+    for (auto& owned : lifted) {
+        SceneObject& object = *owned;
+        object._detachSlot = kNoDetachSlot;
+        object._parent = nullptr;
+        object._scene->_objects.push_back(std::move(owned));
+        if (!object._awoken && object._scene->_awoken) object.WakeTree();
+        object.RefreshActiveTree();
+    }
 }
 
 void SceneObject::MoveToScene(Scene& scene) {
@@ -107,6 +142,7 @@ void SceneObject::CopySettingsFrom(const SceneObject& original) {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     if (!component) throw std::invalid_argument("A null component can't be added to " + _name);
+    ++_structureEpoch;
     component->_object = this;
     Component& ref = *component;
     _components.push_back(std::move(component));
@@ -126,6 +162,7 @@ void SceneObject::RemoveComponent(Component& component) {
     const auto index = static_cast<size_t>(it - _components.begin());
     auto owned = std::move(*it);
     _components.erase(it);
+    ++_structureEpoch;
     // Unsigned wrap-around is intended: the loop's increment brings the cursor back to 0.
     if (_iterating && index <= _cursor) --_cursor;
     if (owned->_awoken) {
@@ -157,6 +194,7 @@ void SceneObject::TearDownTree() {
 void SceneObject::TearDownComponents() {
     if (_tornDown) return;
     _tornDown = true;
+    ++_structureEpoch;
     for (size_t i = _components.size(); i-- > 0;) {
         // A hook may have removed components below this index.
         if (i >= _components.size()) continue;

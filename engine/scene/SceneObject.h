@@ -2,7 +2,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -49,6 +51,11 @@ public:
     SceneObject& CreateChild(std::string name);
     // See Transform::SetParent.
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    // What SetParent(nullptr, false) on each object in turn does (each becomes the last root of
+    // its scene, keeping its local pose), with one pass over each sibling list however many of its
+    // objects leave, so lifting every child of a large parent stays linear. Roots are left as
+    // they are; an object listed twice is lifted once.
+    static void DetachAll(std::span<SceneObject* const> objects);
     [[nodiscard]] bool IsDescendantOf(const SceneObject& ancestor) const;
 
     // Adds a component; it is awoken at once when the object is, then enabled when active.
@@ -122,6 +129,10 @@ public:
     void Destroy();
     [[nodiscard]] bool IsPendingDestroy() const { return _destroyPending; }
 
+    // Changes whenever any object gains or loses a component, changes parent or is torn down, so
+    // a lookup up or down a hierarchy can be cached against it.
+    [[nodiscard]] static std::uint64_t StructureEpoch() { return _structureEpoch; }
+
 private:
     friend class Scene;
     friend class Transform;
@@ -170,6 +181,8 @@ private:
     void FixedUpdateAll();
     void AwakeAll();
 
+    static inline std::uint64_t _structureEpoch = 1;
+
     Scene* _scene;
     std::string _name;
     std::string _tag = "Untagged";
@@ -186,6 +199,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _children;
     // Position in the scene's update list.
     size_t _registryIndex = 0;
+    // While DetachAll runs: the object's place in its order, and whether a parent's list is due a sweep.
+    static constexpr size_t kNoDetachSlot = static_cast<size_t>(-1);
+    size_t _detachSlot = kNoDetachSlot;
+    bool _sweepPending = false;
     // Index of the component a frame hook is running on, so a removal during the loop skips none.
     size_t _cursor = 0;
     bool _iterating = false;

@@ -7,6 +7,30 @@
 
 namespace engine::scene {
 
+namespace {
+
+// The copy has the prototype's shape: the same children and components in the same order.
+void MapCopies(const SceneObject& original, SceneObject& copy, std::unordered_map<const Component*, Component*>& map) {
+    map.emplace(&original.GetTransform(), &copy.GetTransform());
+    const auto& components = original.GetComponents();
+    const auto& copies = copy.GetComponents();
+    for (size_t i = 0; i < components.size() && i < copies.size(); ++i) {
+        map.emplace(components[i].get(), copies[i].get());
+    }
+    const auto& children = original.GetChildren();
+    const auto& copyChildren = copy.GetChildren();
+    for (size_t i = 0; i < children.size() && i < copyChildren.size(); ++i) {
+        MapCopies(*children[i], *copyChildren[i], map);
+    }
+}
+
+} // namespace
+
+Component* TemplateCopy::CopyOf(const Component* original) const {
+    const auto it = _copies.find(original);
+    return it != _copies.end() ? it->second : nullptr;
+}
+
 TemplateRegistry::TemplateRegistry(SceneManager* scenes)
     : _scenes(scenes), _storage(std::make_unique<Scene>("Templates")) {}
 
@@ -46,6 +70,24 @@ Scene& TemplateRegistry::DefaultScene(Transform* parent) const {
     return *active;
 }
 
+void TemplateRegistry::LinkCopies(const SceneObject& prototype, SceneObject& root) {
+    TemplateCopy copy;
+    bool mapped = false;
+    const auto link = [&](SceneObject& object, const auto& self) -> void {
+        for (const auto& component : object.GetComponents()) {
+            auto* linked = dynamic_cast<ITemplateLinked*>(component.get());
+            if (linked == nullptr) continue;
+            if (!mapped) {
+                MapCopies(prototype, root, copy._copies);
+                mapped = true;
+            }
+            linked->LinkCopy(copy);
+        }
+        for (const auto& child : object.GetChildren()) self(*child, self);
+    };
+    link(root, link);
+}
+
 SceneObject& TemplateRegistry::Make(std::string_view name, Scene& scene, SceneObject* parent,
                                     const glm::vec3* position, const glm::quat* rotation) {
     const auto it = _entries.find(name);
@@ -55,7 +97,11 @@ SceneObject& TemplateRegistry::Make(std::string_view name, Scene& scene, SceneOb
                                                    : scene.CreateSleepingObject(std::string(name), parent);
     try {
         if (position != nullptr) root.GetTransform().SetPositionAndRotation(*position, *rotation);
-        if (entry.Prototype == nullptr) entry.Builder(root);
+        if (entry.Prototype == nullptr) {
+            entry.Builder(root);
+        } else {
+            LinkCopies(*entry.Prototype, root);
+        }
     } catch (...) {
         scene.Discard(root);
         throw;

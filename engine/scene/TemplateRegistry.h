@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::scene {
@@ -16,11 +17,37 @@ namespace engine::scene {
 class SceneManager;
 class Transform;
 
+// Which component of one instance stands for which component of its stored prototype.
+class TemplateCopy {
+public:
+    // The instance's counterpart of a prototype component (transforms included); null for one
+    // outside the prototype.
+    [[nodiscard]] Component* CopyOf(const Component* original) const;
+    template <class T>
+    [[nodiscard]] T* CopyOf(const T* original) const {
+        return static_cast<T*>(CopyOf(static_cast<const Component*>(original)));
+    }
+
+private:
+    friend class TemplateRegistry;
+    std::unordered_map<const Component*, Component*> _copies;
+};
+
+// A component that links to another part of its prototype: a copy of it points its link at the
+// instance's own counterpart. Called on every such component of a new instance before it wakes;
+// it must not add or remove objects or components.
+class ITemplateLinked {
+public:
+    virtual ~ITemplateLinked() = default;
+    virtual void LinkCopy(const TemplateCopy& copy) = 0;
+};
+
 // Fills a new, not yet awoken root object (named after the template) with its components and children.
 using TemplateBuilder = std::function<void(SceneObject& root)>;
 
 // Object templates by name. A template is either a builder, run for every instance, or a stored
-// prototype tree, deep-copied for every instance (its components must implement Component::Clone).
+// prototype tree, deep-copied for every instance (its components must implement Component::Clone;
+// links inside the tree are carried over through ITemplateLinked).
 // An instance is built whole, placed, and only then awoken (at once when its scene is awake).
 class TemplateRegistry {
 public:
@@ -56,6 +83,7 @@ private:
                       const glm::quat* rotation);
     Scene& DefaultScene(Transform* parent) const;
     void DropPrototype(std::string_view name);
+    static void LinkCopies(const SceneObject& prototype, SceneObject& root);
 
     SceneManager* _scenes;
     std::unique_ptr<Scene> _storage;

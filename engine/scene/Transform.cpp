@@ -14,7 +14,10 @@ namespace engine::scene {
 
 glm::vec3 Transform::GetLocalEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = glm::quat(glm::radians(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    _localRotation = glm::quat(glm::radians(degrees));
+    ++_version;
+}
 
 glm::vec3 Transform::GetPosition() const {
     const Transform* parent = GetParent();
@@ -25,6 +28,7 @@ glm::vec3 Transform::GetPosition() const {
 void Transform::SetPosition(const glm::vec3& position) {
     const Transform* parent = GetParent();
     _localPosition = parent == nullptr ? position : parent->InverseTransformPoint(position);
+    ++_version;
 }
 
 glm::quat Transform::GetRotation() const {
@@ -35,6 +39,7 @@ glm::quat Transform::GetRotation() const {
 void Transform::SetRotation(const glm::quat& rotation) {
     const Transform* parent = GetParent();
     _localRotation = glm::normalize(parent == nullptr ? rotation : glm::inverse(parent->GetRotation()) * rotation);
+    ++_version;
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
@@ -50,8 +55,13 @@ glm::vec3 Transform::GetLossyScale() const {
 }
 
 glm::mat4 Transform::GetLocalMatrix() const {
-    return glm::translate(glm::mat4(1.0F), _localPosition) * glm::mat4_cast(_localRotation) *
-           glm::scale(glm::mat4(1.0F), _localScale);
+    // Translation times rotation times scale, written out: the rotation's columns scaled, the
+    // position in the last column (the same values as the three products, for a fraction of the work).
+    const glm::mat3 rotation = glm::mat3_cast(_localRotation);
+    glm::mat4 local(1.0F);
+    for (int column = 0; column < 3; ++column) local[column] = glm::vec4(rotation[column] * _localScale[column], 0.0F);
+    local[3] = glm::vec4(_localPosition, 1.0F);
+    return local;
 }
 
 glm::mat4 Transform::GetLocalToWorldMatrix() const {
@@ -62,6 +72,16 @@ glm::mat4 Transform::GetLocalToWorldMatrix() const {
 glm::mat4 Transform::GetWorldToLocalMatrix() const { return glm::inverse(GetLocalToWorldMatrix()); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
+    if (GetParent() == nullptr) {
+        // A root's local matrix applied in place, in the very order of the matrix product, so the
+        // result is the same without building the matrix (the physics step asks this of every
+        // collider).
+        const glm::mat3 rotation = glm::mat3_cast(_localRotation);
+        const glm::vec3 x = rotation[0] * _localScale.x;
+        const glm::vec3 y = rotation[1] * _localScale.y;
+        const glm::vec3 z = rotation[2] * _localScale.z;
+        return (x * localPoint.x + y * localPoint.y) + (z * localPoint.z + _localPosition * 1.0F);
+    }
     return glm::vec3(GetLocalToWorldMatrix() * glm::vec4(localPoint, 1.0F));
 }
 

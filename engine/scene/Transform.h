@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 
 namespace engine::scene {
@@ -15,11 +16,20 @@ public:
     Transform() = default;
 
     [[nodiscard]] const glm::vec3& GetLocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        _localPosition = position;
+        ++_version;
+    }
     [[nodiscard]] const glm::quat& GetLocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { _localRotation = glm::normalize(rotation); }
+    void SetLocalRotation(const glm::quat& rotation) {
+        _localRotation = glm::normalize(rotation);
+        ++_version;
+    }
     [[nodiscard]] const glm::vec3& GetLocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        _localScale = scale;
+        ++_version;
+    }
     // Euler angles in degrees (pitch about x, yaw about y, roll about z).
     [[nodiscard]] glm::vec3 GetLocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -73,7 +83,12 @@ public:
 
     [[nodiscard]] std::unique_ptr<Component> Clone() const override { return std::make_unique<Transform>(*this); }
 
+    // Grows with every change of the local pose; summed up the hierarchy it tells whether a world
+    // pose may have changed (a change of parent shows in SceneObject::StructureEpoch instead).
+    [[nodiscard]] std::uint64_t GetVersion() const { return _version; }
+
 private:
+    std::uint64_t _version = 0;
     glm::vec3 _localPosition{0.0F};
     glm::quat _localRotation{1.0F, 0.0F, 0.0F, 0.0F};
     glm::vec3 _localScale{1.0F};

@@ -1,12 +1,15 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include "engine/storage/DataError.h"
 #include "engine/storage/JsonNumbers.h"
+#include "engine/storage/JsonParse.h"
 
 #include "engine/core/Log.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -33,10 +36,79 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
+// Flush's temp files are "<file>.tmp" and the six characters mkstemp picks.
+bool IsTempOf(const std::string& name, const std::string& fileName) {
+    const std::string prefix = fileName + ".tmp";
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (std::isalnum(c) == 0) return false;
+    }
+    return true;
+}
+
+bool SameContents(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code errorA;
+    std::error_code errorB;
+    if (std::filesystem::file_size(a, errorA) != std::filesystem::file_size(b, errorB) || errorA || errorB) {
+        return false;
+    }
+    std::ifstream first(a, std::ios::binary);
+    std::ifstream second(b, std::ios::binary);
+    std::ostringstream firstText;
+    std::ostringstream secondText;
+    firstText << first.rdbuf();
+    secondText << second.rdbuf();
+    return first && second && firstText.str() == secondText.str();
+}
+
 } // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
+    RemoveStaleTemps();
     Load();
+}
+
+void PreferenceStore::RemoveStaleTemps() const {
+    // A process killed inside Flush leaves its temp file; the rename never happened, so the file
+    // itself still holds the last completed write and the temp is of no use.
+    auto folder = _file.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string fileName = _file.filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error);
+    if (error) return;
+    for (const auto end = std::filesystem::directory_iterator(); it != end; it.increment(error)) {
+        if (error) return;
+        const std::string name = it->path().filename().string();
+        if (!IsTempOf(name, fileName) || !it->is_regular_file(error)) continue;
+        std::error_code removeError;
+        std::filesystem::remove(it->path(), removeError);
+        if (removeError) {
+            core::Log::Warning("cannot remove the stale temp file " + it->path().string() + " (" +
+                               removeError.message() + ")");
+        }
+    }
+}
+
+bool PreferenceStore::KeepCorruptCopy(std::string& where) const {
+    for (int n = 1;; ++n) {
+        auto aside = _file;
+        aside += n == 1 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
+        std::error_code error;
+        if (std::filesystem::exists(aside, error)) {
+            // The same bad file met again (no write came between): it is kept already.
+            if (SameContents(_file, aside)) {
+                where = aside.string();
+                return true;
+            }
+            continue;
+        }
+        if (!error) std::filesystem::copy_file(_file, aside, std::filesystem::copy_options::none, error);
+        where = error ? "could not copy them aside to " + aside.string() + " (" + error.message() + ")"
+                      : aside.string();
+        return !error;
+    }
 }
 
 void PreferenceStore::Load() {
@@ -54,9 +126,9 @@ void PreferenceStore::Load() {
         problem = "cannot read the file";
     } else {
         try {
-            root = nlohmann::json::parse(text.str());
+            root = ParseJson(text.str(), {});
             if (!root.is_object()) problem = "not a JSON object";
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const DataError& e) {
             problem = e.what();
         }
     }
@@ -67,12 +139,10 @@ void PreferenceStore::Load() {
         return;
     }
     // Keep the bad file for a bug report; the next Flush replaces it.
-    auto aside = _file;
-    aside += ".corrupt";
-    std::filesystem::copy_file(_file, aside, std::filesystem::copy_options::overwrite_existing, error);
+    std::string aside;
+    const bool kept = KeepCorruptCopy(aside);
     std::string message = "preferences " + _file.string() + " are unreadable (" + problem + "); ";
-    message += error ? "could not copy them aside to " + aside.string() + " (" + error.message() + ")"
-                     : "copied aside to " + aside.string();
+    message += kept ? "copied aside to " + aside : aside;
     core::Log::Error(message + "; starting empty");
 }
 
@@ -104,6 +174,16 @@ float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
     const auto it = _values.find(key);
     if (it == _values.end() || !it->second.is_number()) return fallback;
     return it->second.get<float>();
+}
+
+std::string PreferenceStore::ValueKind(std::string_view key) const {
+    const auto it = _values.find(key);
+    return it == _values.end() ? std::string() : std::string(it->second.type_name());
+}
+
+std::string PreferenceStore::GetJsonText(std::string_view key) const {
+    const auto it = _values.find(key);
+    return it == _values.end() ? std::string() : it->second.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string value) {

@@ -13,8 +13,10 @@ namespace engine::storage {
 // Changes stay in memory until Flush.
 class PreferenceStore {
 public:
-    // Loads the file; a missing file gives an empty store. An unreadable or corrupt file logs one
-    // error, is copied aside to "<file>.corrupt", and the store starts empty.
+    // Loads the file; a missing file gives an empty store. An unreadable or corrupt file (one that
+    // nests deeper than MaxJsonDepth included) logs one error, is copied aside to "<file>.corrupt"
+    // (or "<file>.corrupt.2", ... when that is taken by another copy), and the store starts empty.
+    // Temp files a killed Flush left beside the file are removed.
     explicit PreferenceStore(std::filesystem::path file);
 
     [[nodiscard]] const std::filesystem::path& File() const { return _file; }
@@ -24,6 +26,10 @@ public:
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = "") const;
     [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;
     [[nodiscard]] float GetFloat(std::string_view key, float fallback = 0.0F) const;
+    // JSON type name of the value under key ("string", "number", "object", ...); empty when absent.
+    [[nodiscard]] std::string ValueKind(std::string_view key) const;
+    // Compact JSON text of the value under key, whatever its kind; empty when absent.
+    [[nodiscard]] std::string GetJsonText(std::string_view key) const;
     void SetString(std::string_view key, std::string value);
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
@@ -37,6 +43,10 @@ public:
 
 private:
     void Load();
+    void RemoveStaleTemps() const;
+    // Copies the unreadable file to the first free "<file>.corrupt[.N]"; where gets the copy's
+    // path, or on failure (false) what went wrong.
+    [[nodiscard]] bool KeepCorruptCopy(std::string& where) const;
 
     std::filesystem::path _file;
     std::map<std::string, nlohmann::json, std::less<>> _values;

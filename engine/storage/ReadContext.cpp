@@ -2,6 +2,8 @@
 
 #include "engine/storage/DataError.h"
 
+#include "engine/core/Log.h"
+
 #include <utility>
 
 namespace engine::storage {
@@ -45,6 +47,10 @@ std::string ReadContext::Describe(std::string_view problem) const {
     }
     text += problem;
     return text;
+}
+
+void ReadContext::Warn(std::string_view problem) const {
+    core::Log::Warning(Describe(problem));
 }
 
 void ReadContext::Fail(std::string_view problem) const {

@@ -30,6 +30,8 @@ public:
 
     // Throws DataError: "<file>: key \"<path>\": <problem>".
     [[noreturn]] void Fail(std::string_view problem) const;
+    // Logs a warning "<file>: key \"<path>\": <problem>" and goes on.
+    void Warn(std::string_view problem) const;
     // Message text for a problem at the current place, without throwing.
     [[nodiscard]] std::string Describe(std::string_view problem) const;
 

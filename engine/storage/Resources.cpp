@@ -1,6 +1,7 @@
 #include "engine/storage/Resources.h"
 
 #include "engine/storage/DataError.h"
+#include "engine/storage/JsonParse.h"
 
 #include <algorithm>
 #include <fstream>
@@ -43,11 +44,7 @@ nlohmann::json ParseFile(const std::filesystem::path& path) {
     if (in.bad()) {
         throw DataError(label + ": cannot read the file");
     }
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {
-        throw DataError(label + ": invalid JSON: " + e.what());
-    }
+    return ParseJson(text.str(), label);
 }
 
 } // namespace

@@ -25,6 +25,9 @@ public:
     int SortingOrder = 0;
     // A nested canvas sorts by its own order only with this set; otherwise by its root's.
     bool OverrideSorting = false;
+    // A root canvas drawn after every other one whatever their sorting orders (a cover such as
+    // the loading screen); hit tests still follow the sorting order.
+    bool DrawOverEverything = false;
 
     // Canvas units to screen pixels for the current screen.
     [[nodiscard]] float GetScale() const;

@@ -1,6 +1,5 @@
 #include "engine/ui/TouchPointer.h"
 
-#include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 
@@ -15,10 +14,6 @@ void FeedTouchPointer(EventSystem& events, const input::Input& input) {
     case input::TouchPhase::Canceled: events.Cancel(); break;
     default: break;
     }
-}
-
-void AttachTouchPointer(app::Application& application, EventSystem& events, const input::Input& input) {
-    application.AddFrameStartHook([&events, &input] { FeedTouchPointer(events, input); });
 }
 
 } // namespace engine::ui

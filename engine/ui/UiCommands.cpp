@@ -1,7 +1,6 @@
 #include "engine/ui/UiCommands.h"
 
-#include "engine/app/Application.h"
-#include "engine/app/ScriptRunner.h"
+#include "engine/core/ScriptHost.h"
 #include "engine/input/Input.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/SceneManager.h"
@@ -41,32 +40,29 @@ void PrintElement(std::ostream& out, const scene::SceneObject& object) {
 constexpr int TapFingerId = 0;
 
 // Touches the centre through the input and plays the press and the release frames.
-std::string TapThroughInput(app::ScriptRunner& runner, input::Input& input, Button& button, const glm::vec2& centre,
+std::string TapThroughInput(core::IScriptHost& host, input::Input& input, Button& button, const glm::vec2& centre,
                             const std::string& path) {
     const std::string fingerDown = "tap: " + path + " cannot be tapped while a finger is down";
     // A finger lifted in this frame is no longer down; it is gone from the next one.
     for (const input::Touch& touch : input.GetTouches()) {
         if (touch.Phase != input::TouchPhase::Ended && touch.Phase != input::TouchPhase::Canceled) return fingerDown;
     }
-    const scene::Handle<Button> handle(button);
     bool clicked = false;
-    const int listener = button.AddListener([&clicked] { clicked = true; });
+    core::ScopedConnection heard = button.OnClick.Connect([&clicked] { clicked = true; });
     input.ReportTouchDown(TapFingerId, centre);
-    runner.RunFrames(1);
+    host.RunFrames(1);
     // A down reported earlier and not yet applied takes the frame: the tap's own down then only
     // moves that finger, and the press is not the tap's.
     const bool began = input.TouchCount() > 0 && input.GetTouch(0).Phase == input::TouchPhase::Began &&
                        input.GetTouch(0).Position == centre;
     input.ReportTouchUp(TapFingerId, centre);
-    runner.RunFrames(1);
-    if (Button* live = handle.Get()) live->RemoveListener(listener);
+    host.RunFrames(1);
+    heard.Disconnect();
     if (!began) return fingerDown;
     return clicked ? std::string() : "tap: " + path + " did not click";
 }
 
-std::string Tap(app::ScriptRunner& runner, app::Application& application, input::Input* input,
-                const std::string& path) {
-    auto& scenes = application.Scenes();
+std::string Tap(core::IScriptHost& host, scene::SceneManager& scenes, input::Input* input, const std::string& path) {
     scene::SceneObject* object = FindUiObject(scenes, path);
     if (object == nullptr) return "tap: no interface object at " + path;
     if (!object->IsActiveInHierarchy()) return "tap: " + path + " is inactive";
@@ -83,7 +79,7 @@ std::string Tap(app::ScriptRunner& runner, app::Application& application, input:
         if (over.empty()) return "tap: " + path + " cannot be hit (empty rectangle, or a group lets taps through)";
         return "tap: " + path + " is covered by " + GetUiPath(*over.front());
     }
-    if (input != nullptr) return TapThroughInput(runner, *input, *button, centre, path);
+    if (input != nullptr) return TapThroughInput(host, *input, *button, centre, path);
     events.PointerDown(centre);
     if (events.PointerUp(centre) != button) return "tap: " + path + " did not click";
     return {};
@@ -91,19 +87,19 @@ std::string Tap(app::ScriptRunner& runner, app::Application& application, input:
 
 } // namespace
 
-void RegisterUiCommands(app::ScriptRunner& runner, app::Application& application, input::Input* input) {
-    runner.AddCommand("print-ui", [&runner, &application](std::span<const std::string> args) -> std::string {
+void RegisterUiCommands(core::IScriptHost& host, scene::SceneManager& scenes, input::Input* input) {
+    host.AddCommand("print-ui", [&host, &scenes](std::span<const std::string> args) -> std::string {
         if (!args.empty()) return "usage: print-ui";
-        std::ostream& out = runner.Out();
+        std::ostream& out = host.Out();
         out << "ui\n";
-        const UiRaycaster raycaster(application.Scenes());
+        const UiRaycaster raycaster(scenes);
         for (const Canvas* canvas : raycaster.GetRootCanvases()) PrintElement(out, canvas->GetObject());
         out.flush();
         return {};
     });
-    runner.AddCommand("tap", [&runner, &application, input](std::span<const std::string> args) -> std::string {
+    host.AddCommand("tap", [&host, &scenes, input](std::span<const std::string> args) -> std::string {
         if (args.size() != 1) return "usage: tap PATH";
-        return Tap(runner, application, input, args[0]);
+        return Tap(host, scenes, input, args[0]);
     });
 }
 

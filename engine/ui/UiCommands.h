@@ -1,11 +1,13 @@
 #pragma once
 
-namespace engine::app {
-class Application;
-class ScriptRunner;
+namespace engine::core {
+class IScriptHost;
 }
 namespace engine::input {
 class Input;
+}
+namespace engine::scene {
+class SceneManager;
 }
 
 namespace engine::ui {
@@ -16,7 +18,8 @@ namespace engine::ui {
 // a tap that does not click).
 // Without an input the tap presses the interface directly. With one, it is a real touch of the first
 // finger: down, one frame, up, one frame, so the game's touch systems see it too and the interface
-// sees it through the input (AttachTouchPointer); a finger already down stops the script.
-void RegisterUiCommands(app::ScriptRunner& runner, app::Application& application, input::Input* input = nullptr);
+// sees it through the input (FeedTouchPointer at each frame start); a finger already down stops the
+// script. The scenes and the input must outlive the host.
+void RegisterUiCommands(core::IScriptHost& host, scene::SceneManager& scenes, input::Input* input = nullptr);
 
 } // namespace engine::ui

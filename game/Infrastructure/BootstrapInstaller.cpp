@@ -1,15 +1,33 @@
 #include "Infrastructure/BootstrapInstaller.h"
 
+#include "Common/Ads/ActivateInterstitialInsteadRewardedService.h"
+#include "Common/Ads/AdsAnalyticsServices.h"
+#include "Common/Ads/AdsPauseServices.h"
+#include "Common/Ads/AdsService.h"
+#include "Common/Ads/DisableAdsService.h"
+#include "Common/Ads/InterstitialAdsService.h"
+#include "Common/Ads/RewardedAdsService.h"
+#include "Common/Analytics/AnalyticsEventFactory.h"
+#include "Common/Analytics/AnalyticsService.h"
+#include "Common/Analytics/ProxyAnalyticsService.h"
+#include "Common/Analytics/TimeFunnelService.h"
 #include "Common/Audio/AudioService.h"
 #include "Common/Audio/SoundsFactory.h"
 #include "Common/Audio/SoundsParentProvider.h"
 #include "Common/Maps/MapService.h"
+#include "Common/Purchases/BuyPurchaseService.h"
+#include "Common/Purchases/PurchaseRewardService.h"
+#include "Common/Purchases/PurchaseService.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Common/Save/InitGameStateService.h"
 #include "Common/Save/SaveService.h"
 #include "Common/Save/SaveUpdaterService.h"
 #include "Common/Times/DayChangeService.h"
+#include "Core/Conditions/ConditionService.h"
+#include "Core/Conditions/ProjectConditionService.h"
+#include "Core/Levels/LevelUtils.h"
 #include "Inventories/InventoryService.h"
+#include "Rewards/RewardService.h"
 #include "Infrastructure/LoadingLobbyService.h"
 #include "Lobbies/Chests/ChestDayChangeService.h"
 #include "Lobbies/Energies/EnergyDayChangeService.h"
@@ -19,6 +37,13 @@
 #include "Infrastructure/BootstrapService.h"
 #include "Infrastructure/ProjectServicesProvider.h"
 
+#include "engine/app/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/AdMediation.h"
+#include "engine/services/Payments.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/Resources.h"
+
 namespace Infrastructure {
 
 void BootstrapInstaller::InstallBindings(engine::di::Container& container) {
@@ -26,6 +51,9 @@ void BootstrapInstaller::InstallBindings(engine::di::Container& container) {
     BindInfrastructure(container);
     BindAssetManagement(container);
     BindCommonServices(container);
+    BindAdsServices(container);
+    BindPurchaseServices(container);
+    BindAnalyticsServices(container);
     BindTimeServices(container);
     BindInventoryServices(container);
     BindAudioServices(container);
@@ -52,6 +80,31 @@ void BootstrapInstaller::BindCommonServices(engine::di::Container& container) {
     container.BindInterfacesAndSelf<LoadingLobbyService>();
 }
 
+void BootstrapInstaller::BindAdsServices(engine::di::Container& container) {
+    container.BindInterfacesAndSelf<Common::Ads::AdsService>();
+    container.BindInterfacesAndSelf<Common::Ads::InterstitialAdsService>();
+    container.BindInterfacesAndSelf<Common::Ads::RewardedAdsService>();
+    container.BindInterfacesAndSelf<Common::Ads::ActivateInterstitialInsteadRewardedService>();
+    container.Bind<Common::Ads::DisableAdsService>();
+    container.BindInterfacesAndSelf<Common::Ads::RewardedAdsPauseService>();
+    container.BindInterfacesAndSelf<Common::Ads::InterstitialAdsPauseService>();
+    container.BindInterfacesAndSelf<Common::Ads::RewardedAdsAnalyticsService>();
+    container.BindInterfacesAndSelf<Common::Ads::InterstitialAdsAnalyticsService>();
+}
+
+void BootstrapInstaller::BindPurchaseServices(engine::di::Container& container) {
+    container.BindInterfacesAndSelf<Common::Purchases::PurchaseService>();
+    container.Bind<Common::Purchases::BuyPurchaseService>();
+    container.BindInterfacesAndSelf<Common::Purchases::PurchaseRewardService>();
+}
+
+void BootstrapInstaller::BindAnalyticsServices(engine::di::Container& container) {
+    container.BindInterfacesAndSelf<Common::Analytics::AnalyticsService>();
+    container.Bind<Common::Analytics::AnalyticsEventFactory>();
+    container.Bind<Common::Analytics::ProxyAnalyticsService>();
+    container.BindInterfacesAndSelf<Common::Analytics::TimeFunnelService>();
+}
+
 void BootstrapInstaller::BindTimeServices(engine::di::Container& container) {
     container.BindInterfacesAndSelf<Common::Times::DayChangeService>();
     container.BindInterfacesAndSelf<Lobbies::Chests::ChestDayChangeService>();
@@ -60,6 +113,10 @@ void BootstrapInstaller::BindTimeServices(engine::di::Container& container) {
 
 void BootstrapInstaller::BindInventoryServices(engine::di::Container& container) {
     container.BindInterfacesAndSelf<Inventories::InventoryService>();
+    container.Bind<Core::Conditions::ConditionService>();
+    container.BindInterfaceTo<Core::Conditions::IConditionService, Core::Conditions::ProjectConditionService>();
+    container.Bind<Rewards::RewardService>();
+    container.BindInterfaceTo<Rewards::IRewardService, Rewards::ProjectRewardService>();
 }
 
 void BootstrapInstaller::BindAudioServices(engine::di::Container& container) {
@@ -67,6 +124,7 @@ void BootstrapInstaller::BindAudioServices(engine::di::Container& container) {
     container.BindInterfacesAndSelf<Common::Audio::SoundsFactory>();
     container.Bind<Common::Audio::SoundsParentProvider>();
     container.Bind<ProjectServicesProvider>();
+    container.Bind<Core::Levels::LevelUtils>();
 }
 
 engine::core::RoutineHandle BootstrapInstaller::StartCoroutine(engine::core::Routine routine) {

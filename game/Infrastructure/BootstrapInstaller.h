@@ -28,6 +28,9 @@ private:
     void BindInfrastructure(engine::di::Container& container);
     static void BindAssetManagement(engine::di::Container& container);
     static void BindCommonServices(engine::di::Container& container);
+    static void BindAdsServices(engine::di::Container& container);
+    static void BindPurchaseServices(engine::di::Container& container);
+    static void BindAnalyticsServices(engine::di::Container& container);
     static void BindTimeServices(engine::di::Container& container);
     static void BindInventoryServices(engine::di::Container& container);
     static void BindAudioServices(engine::di::Container& container);

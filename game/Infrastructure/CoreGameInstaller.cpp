@@ -1,31 +1,59 @@
 #include "Infrastructure/CoreGameInstaller.h"
 
 #include "Common/Audio/AudioButtonService.h"
+#include "Common/Ecs/Features/ProxyFeature.h"
 #include "Common/Ecs/NewTag.h"
-#include "Common/Ecs/Shared/SharedDataProvider.h"
-#include "Common/FlightItems/Services/FlightItemsService.h"
+#include "Common/FlightItems/FlightItemsService.h"
 #include "Common/StateMachines/StateFactory.h"
+#include "Common/Tutorials/TutorialCanvasBlackoutService.h"
+#include "Common/Tutorials/TutorialService.h"
+#include "Core/Cameras/CoreCamerasService.h"
+#include "Core/Conditions/SceneConditionService.h"
+#include "Core/Perks/CurrentPerksPanelService.h"
+#include "Core/Perks/PerkService.h"
+#include "Core/PlayerLevels/ExpService.h"
+#include "Core/PlayerLevels/ExpViewService.h"
+#include "Core/PlayerLevels/LevelRequirementService.h"
+#include "Core/PlayerLevels/PlayerLevelUpService.h"
+#include "Inventories/InventoryService.h"
+#include "UI/UIMainService.h"
+#include "Core/Musics/AutoBattleMusicService.h"
+#include "Core/Levels/UI/LeaveLevelConfirmationWindowService.h"
+#include "Core/Parallaxes/CoreParallaxService.h"
+#include "Core/Pauses/LevelPauseWindowService.h"
+#include "Core/Pauses/OpenLevelPauseWindowButton.h"
+#include "Core/Parallaxes/ParallaxTemplates.h"
+#include "Core/Shakes/ShakeEffectSystem.h"
 #include "Infrastructure/CameraProvider.h"
 #include "Infrastructure/SystemFactory.h"
-#include "UI/UIMainService.h"
+#include "Common/Ecs/Rewards/Hints/RewardHintServices.h"
+#include "Rewards/RewardService.h"
+#include "Core/AutoBattles/AutoBattleProvider.h"
+#include "Core/AutoBattles/AutoBattleService.h"
+#include "Core/AutoBattles/Units/CharacterService.h"
+#include "Core/CoreDestroyFeature.h"
+#include "Core/CoreStateMachines/CoreStateMachineFeature.h"
+#include "Core/CoreStateMachines/CoreStateMachineService.h"
+#include "Core/Levels/LevelInventoryRewardService.h"
+#include "Core/Levels/LevelService.h"
+#include "Core/RunEnds/LeaveLevelService.h"
+#include "Core/RunEnds/LevelEndWindowService.h"
+#include "Common/Analytics/ProxyAnalyticsService.h"
+#include "Common/Maps/MapService.h"
+#include "Core/Levels/LevelUtils.h"
+#include "Infrastructure/ICoroutineRunner.h"
+#include "Inventories/InventoryService.h"
 
 #include "Common/Ecs/Commons/CommonFeature.h"
 #include "Common/Ecs/Destroy/DestroyFeature.h"
-#include "Common/Ecs/DrawGizmos/OnDrawGizmosSystem.h"
 #include "Common/Ecs/Effects/EffectFeature.h"
-#include "Common/Ecs/Features/ProxyFeature.h"
 #include "Common/Ecs/Inputs/InputFeature.h"
 #include "Common/Ecs/Inputs/InteractObjectService.h"
 #include "Common/Ecs/Inputs/PlayerInputProvider.h"
 #include "Common/Ecs/Physics/PhysicComponents.h"
 #include "Common/Ecs/Shared/RegisterMapObjectsSystem.h"
 
-#include "engine/ecs/DelHereSystem.h"
-#include "engine/scene/GizmoDrawer.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateRegistry.h"
-
-#include <memory>
 
 namespace Infrastructure {
 
@@ -33,52 +61,81 @@ using namespace Common::Ecs::Shared;
 
 void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     BindScenePlumbing(container);
+    Core::Parallaxes::RegisterParallaxTemplates(container.Resolve<engine::scene::TemplateRegistry>());
+    container.Bind<Common::StateMachines::StateFactory>();
+    container.BindInterfaceTo<Core::Conditions::IConditionService, Core::Conditions::SceneConditionService>();
+    container.BindInterfaceTo<Rewards::IRewardService, Rewards::SceneRewardService>();
     CreateWorld(container);
+    // The run's flow: its level, the battle's progress and switch, the machine and the end windows.
+    container.BindInterfacesAndSelf<Core::Levels::LevelService>();
+    container.Bind<Core::AutoBattles::AutoBattleProvider>();
+    container.Bind<Core::AutoBattles::AutoBattleService>();
+    container.BindInterfacesAndSelf<Core::AutoBattles::Units::CharacterService>();
+    container.Bind<Core::CoreStateMachines::CoreStateMachineService>();
+    container.BindInterfacesAndSelf<Core::Levels::LevelInventoryRewardService>();
+    container.Bind<Core::RunEnds::LevelWinWindowService>();
+    container.Bind<Core::RunEnds::LevelLoseWindowService>();
+    container.Bind<Core::RunEnds::LeaveLevelService>();
     // Input.
     container.BindInterfacesAndSelf<Common::Ecs::Inputs::PlayerInputProvider>();
+    // The run's views, switched by the state machine's entry hooks.
+    container.Bind<Core::Cameras::CoreCamerasService>();
+    // Auto battle (the rest of the battle joins this group).
+    container.BindInterfacesAndSelf<Core::Musics::AutoBattleMusicService>();
     // Tile-puzzle board (the rest of the board joins this group).
     container.Bind<Common::Ecs::Inputs::InteractObjectService>();
+    // Auto battle (the rest of the battle joins this group).
+    container.Bind<Core::Perks::PerkService>();
+    // Run player level: started in this order, after the battle and before the interface.
+    container.BindInterfacesAndSelf<Core::PlayerLevels::ExpService>();
+    container.Bind<Core::PlayerLevels::ExpViewService>();
+    container.BindInterfacesAndSelf<Core::PlayerLevels::PlayerLevelUpService>();
+    container.BindInterfacesAndSelf<Core::PlayerLevels::LevelRequirementService>();
     // Run interface (the run's windows and their services join this group).
-    container.BindInterfacesAndSelf<Common::FlightItems::Services::FlightItemsService>();
+    container.BindInterfacesAndSelf<Common::FlightItems::FlightItemsService>();
+    container.BindInterfacesAndSelf<Core::Pauses::LevelPauseWindowService>();
+    container.BindInterfacesAndSelf<Core::Pauses::OpenLevelPauseWindowButtonService>();
+    container.Bind<Core::Levels::UI::LeaveLevelConfirmationWindowService>();
+    container.BindInterfacesAndSelf<Core::Perks::CurrentPerksPanelService>();
+    container.Bind<Core::Perks::CurrentPerksWindowService>();
     container.BindInterfacesAndSelf<Common::Audio::AudioButtonService>();
+    // Tutorials (the run's tutorial triggers join this group).
+    container.BindInterfacesAndSelf<Common::Tutorials::TutorialService>();
+    container.BindInterfacesAndSelf<Common::Tutorials::TutorialCanvasBlackoutService>();
+    // Reward hints (the equipment item window joins them with the equipment).
+    container.Bind<Common::Ecs::Rewards::Hints::UI::RewardHintService>();
+    container.Bind<Common::Ecs::Rewards::Hints::UI::RewardHintPanelService>();
+    // Parallax.
+    container.Bind<Core::Parallaxes::ParallaxFactory>();
+    container.BindInterfacesAndSelf<Core::Parallaxes::CoreParallaxService>();
     SetupSystems(container);
-    BindInstaller(container);
-}
-
-void CoreGameInstaller::BindScenePlumbing(engine::di::Container& container) {
-    container.Bind<SharedDataProvider>();
-    container.Bind<Common::StateMachines::StateFactory>();
-    container.BindInterfaceTo<ISystemFactory, SystemFactory>();
-    container.Bind<UI::UIMainService>();
-    container.Bind<CameraProvider>();
-    BindSceneObjectSupport(container);
+    BindInstaller(container, *this);
 }
 
 std::shared_ptr<SharedData> CoreGameInstaller::CreateSharedData(std::unique_ptr<engine::ecs::World> world) {
     return MakeSharedData<CoreSharedData>(std::move(world), *_sceneData);
 }
 
-void CoreGameInstaller::SetupSystems(engine::di::Container& container) {
+Common::Ecs::Features::Feature CoreGameInstaller::UpdateOrder(ISystemFactory& factory, engine::ecs::World& world) {
     using Common::Ecs::Features::ProxyFeature;
-    auto& factory = container.Resolve<ISystemFactory>();
-    auto& world = *_sharedData->World;
-    auto& update = *_updateSystems;
-    update.Add(std::make_shared<engine::ecs::DelHereSystem<Common::Ecs::NewTag>>(world));
+    Common::Ecs::Features::Feature order;
+    ProxyFeature::DelHere<Common::Ecs::NewTag>(order, world);
     // [UI::UIInitSystem<CoreGame> goes here once the run's main window exists]
-    update.Add(factory.Create<RegisterMapObjectsSystem>());
-    ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Commons::CommonFeature>());
-    ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Inputs::InputFeature>());
-    // [the run's state machine, the auto battle, the board and the run's destroy step go here]
-    ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Destroy::DestroyFeature>());
+    ProxyFeature::Add(order, factory.Create<RegisterMapObjectsSystem>());
+    ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Commons::CommonFeature>());
+    ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Inputs::InputFeature>());
+    ProxyFeature::Add(order, *factory.CreateFeature<Core::CoreStateMachines::CoreStateMachineFeature>());
+    // [the auto battle and the board go here]
+    ProxyFeature::Add(order, *factory.CreateFeature<Core::CoreDestroyFeature>());
+    ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Destroy::DestroyFeature>());
     // [the run's interface feature goes here]
-    ProxyFeature::Add(update, *factory.CreateFeature<Common::Ecs::Effects::EffectFeature>());
-    // [parallax and screen shake go here]
+    ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Effects::EffectFeature>());
+    ProxyFeature::Add(order, *factory.CreateFeature<Core::Parallaxes::ParallaxFeature>());
+    ProxyFeature::Add(order, factory.Create<Core::Shakes::ShakeEffectSystem>());
     // Contacts of the last physics steps have been seen by every feature of this pass.
-    update.Add(std::make_shared<engine::ecs::DelHereSystem<Common::Ecs::Physics::PhysicTriggerData>>(world));
-    update.Add(std::make_shared<engine::ecs::DelHereSystem<Common::Ecs::Physics::PhysicCollisionData>>(world));
-    _onDrawGizmosSystems->Add(
-        std::make_shared<Common::Ecs::DrawGizmos::OnDrawGizmosSystem>(container.Resolve<engine::scene::GizmoDrawer>()));
-    InjectGroups();
+    ProxyFeature::DelHere<Common::Ecs::Physics::PhysicTriggerData>(order, world);
+    ProxyFeature::DelHere<Common::Ecs::Physics::PhysicCollisionData>(order, world);
+    return order;
 }
 
 } // namespace Infrastructure

@@ -1,11 +1,18 @@
 #include "Infrastructure/GameInstaller.h"
 
 #include "Common/Audio/SoundsParentProvider.h"
+#include "Common/Ecs/DrawGizmos/DrawGizmosFeature.h"
+#include "Common/Ecs/Features/ProxyFeature.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
+#include "Infrastructure/CameraProvider.h"
+#include "Infrastructure/SystemFactory.h"
+#include "UI/UIMainService.h"
 
 #include "engine/scene/GizmoDrawer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateRegistry.h"
+
+#include <stdexcept>
 
 namespace Infrastructure {
 
@@ -29,22 +36,26 @@ void GameInstaller::CreateWorld(engine::di::Container& container) {
     _onDrawGizmosSystems = std::make_unique<engine::ecs::Systems>(sceneWorld, shared);
 }
 
-void GameInstaller::InjectGroups() {
-    _updateSystems->Inject();
-    _fixedUpdateSystems->Inject();
-    _lateUpdateSystems->Inject();
-    _onDrawGizmosSystems->Inject();
-}
-
-void GameInstaller::BindSceneObjectSupport(engine::di::Container& container) {
+void GameInstaller::BindScenePlumbing(engine::di::Container& container) {
+    container.Bind<SharedDataProvider>();
+    container.BindInterfaceTo<ISystemFactory, SystemFactory>();
+    container.Bind<UI::UIMainService>();
+    container.Bind<CameraProvider>();
     container.BindInstance(
         std::make_unique<engine::scene::TemplateRegistry>(&container.Resolve<engine::scene::SceneManager>()));
     container.Bind<engine::scene::GizmoDrawer>();
 }
 
-void GameInstaller::BindInstaller(engine::di::Container& container) {
-    container.BindInstanceInterfaces<engine::di::IInitializable, engine::di::ITickable, engine::di::ILateTickable,
-                                     engine::di::IFixedTickable>(*this);
+void GameInstaller::SetupSystems(engine::di::Container& container) {
+    using Common::Ecs::Features::ProxyFeature;
+    if (!_sharedData) throw std::logic_error("The scene's systems were set up before its world was made");
+    auto& factory = container.Resolve<ISystemFactory>();
+    ProxyFeature::Add(*_updateSystems, UpdateOrder(factory, *_sharedData->World));
+    ProxyFeature::Add(*_onDrawGizmosSystems, *factory.CreateFeature<Common::Ecs::DrawGizmos::DrawGizmosFeature>());
+    for (auto* group : {_updateSystems.get(), _fixedUpdateSystems.get(), _lateUpdateSystems.get(),
+                        _onDrawGizmosSystems.get()}) {
+        group->Inject();
+    }
 }
 
 void GameInstaller::Initialize() {

@@ -2,7 +2,6 @@
 
 #include "Common/Audio/SoundsFactory.h"
 #include "Infrastructure/AssetProvider.h"
-#include "Infrastructure/IMonoBehaviourInjectable.h"
 #include "Infrastructure/ProjectServicesProvider.h"
 
 #include "engine/app/Application.h"

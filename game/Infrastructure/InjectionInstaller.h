@@ -13,6 +13,15 @@ class SceneObject;
 
 namespace Infrastructure {
 
+class ProjectServicesProvider;
+
+// A scene-object component that wants project services; the scene's injection step hands them over.
+class IMonoBehaviourInjectable {
+public:
+    virtual ~IMonoBehaviourInjectable() = default;
+    virtual void Inject(ProjectServicesProvider& provider) = 0;
+};
+
 // Hands the project services to the listed scene objects' own components that want them, once,
 // when its object is created. Objects gone by then are skipped.
 class InjectionInstaller final : public engine::scene::Component {

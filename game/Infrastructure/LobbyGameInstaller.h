@@ -16,10 +16,9 @@ public:
 
 protected:
     std::shared_ptr<Common::Ecs::Shared::SharedData> CreateSharedData(std::unique_ptr<engine::ecs::World> world) override;
-    void SetupSystems(engine::di::Container& container) override;
+    Common::Ecs::Features::Feature UpdateOrder(ISystemFactory& factory, engine::ecs::World& world) override;
 
 private:
-    void BindScenePlumbing(engine::di::Container& container);
 
     Common::Ecs::Shared::LobbySceneData* _sceneData;
 };

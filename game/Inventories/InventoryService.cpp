@@ -33,7 +33,7 @@ double InventoryService::GetItemCount(std::string_view itemId) const {
 
 void InventoryService::AddToItem(const std::string& itemId, double count) {
     GetInventoryState().ItemsByIds[itemId] += count;
-    OnInventoryChanged.Invoke(itemId, count);
+    OnInventoryChanged.Emit(itemId, count);
 }
 
 void InventoryService::AddToItem(const ItemData& data) {

@@ -1,16 +1,19 @@
 #pragma once
 #include "Common/Save/GameStateProvider.h"
-#include "Common/Utils/CallbackList.h"
-#include "Infrastructure/AssetProvider.h"
 #include "Inventories/InventoryState.h"
 #include "Inventories/ItemData.h"
 
+#include "engine/core/Signal.h"
 #include "engine/di/Deps.h"
 #include "engine/di/IInitializable.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Infrastructure {
+class AssetProvider;
+}
 
 namespace Inventories {
 
@@ -46,7 +49,7 @@ public:
     [[nodiscard]] InventoryState& GetInventoryState() const { return _gameStateProvider.State().InventoryState; }
 
     // (itemId, signed change) after every change; subscribers read the new total with GetItemCount.
-    Common::Utils::CallbackList<const std::string&, double> OnInventoryChanged;
+    engine::core::Signal<const std::string&, double> OnInventoryChanged;
 
 private:
     Infrastructure::AssetProvider& _assetProvider;

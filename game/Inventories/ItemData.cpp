@@ -2,7 +2,11 @@
 
 #include "Common/Formats/NumberFormatUtils.h"
 
+#include <fmt/format.h>
+
 namespace Inventories {
+
+std::string ItemData::ToString() const { return fmt::format("{} {}", Count, Config ? Config->Id : ""); }
 
 std::string ItemData::ToStringWithIcon(const ItemConfig& config, double count, std::string_view separator,
                                        bool isFirstCount) {

@@ -3,8 +3,6 @@
 
 #include "engine/storage/AssetRef.h"
 
-#include <fmt/format.h>
-
 #include <string>
 #include <string_view>
 
@@ -19,7 +17,8 @@ struct ItemData {
     ItemData(engine::storage::AssetRef<ItemConfig> config, double count) : Config(std::move(config)), Count(count) {}
 
     [[nodiscard]] ItemData Copy() const { return ItemData(Config, Count); }
-    [[nodiscard]] std::string ToString() const { return fmt::format("{} {}", Count, Config ? Config->Id : ""); }
+    // The count and the config's id, as "{count} {id}".
+    [[nodiscard]] std::string ToString() const;
 
     // Icon and short count joined by separator: the count first when isFirstCount, else the icon.
     [[nodiscard]] static std::string ToStringWithIcon(const ItemConfig& config, double count, std::string_view separator,

@@ -6,15 +6,16 @@
 #include "Common/Utils/Helper.h"
 #include "Inventories/InventoryService.h"
 
-#include <glm/vec4.hpp>
+#include <string_view>
 
 namespace Inventories {
 
 namespace {
 
-// Fixed words of the short form, not the configured price colours.
-constexpr glm::vec4 White{1, 1, 1, 1};
-constexpr glm::vec4 Red{1, 0, 0, 1};
+// The short form's colours are fixed words the rich text reads, not the configured price colours.
+std::string Coloured(std::string_view text, bool enough) {
+    return std::string(enough ? "<color=white>" : "<color=red>") + std::string(text) + "</color>";
+}
 
 std::string IconOf(const ItemData& data) { return data.Config ? data.Config->GetIconString() : std::string(); }
 
@@ -25,7 +26,7 @@ std::string Price::ToStringWithColor(const InventoryService& inventoryService) c
     for (const auto& data : _itemDatas) {
         if (!text.empty()) text += ' ';
         const std::string piece = IconOf(data) + Common::Formats::NumberFormatUtils::GetStringFromDouble(data.Count);
-        text += Common::Utils::Helper::AddColor(piece, inventoryService.HasEnough(data) ? White : Red);
+        text += Coloured(piece, inventoryService.HasEnough(data));
     }
     return text;
 }

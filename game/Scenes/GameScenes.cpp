@@ -1,18 +1,31 @@
 #include "Scenes/GameScenes.h"
 
-#include "Common/Animators/AnimatorHolderComponent.h"
-#include "Common/Ecs/EntityEcsComponent.h"
+#include "Common/Ads/FakeAdsTemplates.h"
 #include "Common/Ecs/Shared/SceneData.h"
+#include "Core/Cameras/RunCameras.h"
+#include "Core/Musics/RunMusic.h"
+#include "Core/Parallaxes/ParallaxTemplates.h"
+#include "Core/Pauses/UI/PauseWindowTemplates.h"
+#include "Common/Purchases/FakeBuyPurchaseTemplate.h"
+#include "Core/RunIntroFlash.h"
+#include "Core/Shakes/RunShakes.h"
+#include "Core/CoreSceneAnchors.h"
+#include "Core/RunEnds/RunEndWindows.h"
 #include "Common/Formats/FormatTextRuleData.h"
 #include "Infrastructure/BootstrapInstaller.h"
 #include "Infrastructure/CoreGameInstaller.h"
 #include "Infrastructure/LobbyGameInstaller.h"
-#include "Scenes/SceneInterface.h"
+#include "UI/SceneInterface.h"
+#include "UI/Tooltips/TooltipCell.h"
+#include "Common/Ecs/Rewards/Hints/RewardHintPanel.h"
+#include "Rewards/RewardKinds.h"
+#include "Core/Perks/CurrentPerksWindow.h"
+#include "Core/PlayerLevels/PerkChoiceTemplates.h"
+#include "Rewards/RewardTemplates.h"
 #include "UI/UIMain.h"
 
 #include "engine/app/Application.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
+#include "engine/app/Platform.h"
 #include "engine/app/SceneContext.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
@@ -31,11 +44,11 @@ using engine::scene::Scene;
 // windows outlive the services that reach them.
 template <class TSceneData, class TInstaller>
 UI::UIMain& BuildPlayScene(Scene& scene, Application& application, const char* installerName,
-                           SceneInterfaceKind interfaceKind) {
+                           UI::SceneInterfaceKind interfaceKind) {
     auto& camera = scene.CreateObject("Main Camera").AddComponent<engine::scene::Camera>();
     auto& sceneData = scene.CreateObject("SceneData").AddComponent<TSceneData>();
     sceneData.SetMainCamera(&camera);
-    auto& uiMain = BuildSceneInterface(scene, sceneData, application.Routines(), interfaceKind);
+    auto& uiMain = UI::BuildSceneInterface(scene, sceneData, application.Routines(), interfaceKind);
 
     auto& installerObject = scene.CreateObject(installerName);
     auto& installer = installerObject.AddComponent<TInstaller>(sceneData);
@@ -43,27 +56,13 @@ UI::UIMain& BuildPlayScene(Scene& scene, Application& application, const char* i
     return uiMain;
 }
 
-// The white flash that opens a run: it plays once and its closing animation event sends the
-// object's entity through the destroy pipeline, which removes the object.
-void BuildRunIntroFlash(Scene& scene) {
-    auto controller = std::make_shared<engine::animation::AnimatorController>();
-    controller->States.push_back({"Flash", 0.5F, false, 1, {{1.0F, "Destroy"}}});
-    auto& flash = scene.CreateObject("RunIntroFlash");
-    auto& animator = flash.AddComponent<engine::animation::Animator>(controller);
-    flash.AddComponent<Common::Animators::AnimatorHolderComponent>();
-    const engine::scene::ObjectHandle handle(flash);
-    animator.AddEventListener([handle](const engine::animation::AnimationEvent& event) {
-        if (event.Name != "Destroy" || !handle) return;
-        if (auto* entity = handle->GetComponent<Common::Ecs::EntityEcsComponent>()) entity->Destroy();
-    });
-}
-
 } // namespace
 
-Infrastructure::Platform RegisterGame(Application& application) {
+engine::app::Platform RegisterGame(Application& application) {
     // Type names of polymorphic config records, before any config is read.
     Common::Formats::RegisterFormatTypes();
-    const auto platform = Infrastructure::AttachPlatform(application);
+    Rewards::RegisterRewardTypes();
+    const auto platform = engine::app::AttachPlatform(application);
 
     application.SetProjectInstaller([&application](engine::scene::SceneObject& projectObject) -> engine::app::IInstaller& {
         return projectObject.AddComponent<Infrastructure::BootstrapInstaller>(application.Routines());
@@ -71,15 +70,35 @@ Infrastructure::Platform RegisterGame(Application& application) {
 
     auto& scenes = application.Scenes();
     scenes.RegisterBuilder(LoadingSceneName, [](Scene&) {});
-    scenes.RegisterBuilder(GameplaySceneName, [&application](Scene& scene) {
-        BuildPlayScene<Common::Ecs::Shared::CoreSceneData, Infrastructure::CoreGameInstaller>(
-            scene, application, "CoreGameInstaller", SceneInterfaceKind::Run);
-        BuildRunIntroFlash(scene);
+    scenes.RegisterBuilder(GameplaySceneName, [&application, &tweens = platform.Tweens](Scene& scene) {
+        auto& uiMain = BuildPlayScene<Common::Ecs::Shared::CoreSceneData, Infrastructure::CoreGameInstaller>(
+            scene, application, "CoreGameInstaller", UI::SceneInterfaceKind::Run);
+        Rewards::RegisterRunRewardWindows(uiMain);
+        Core::PlayerLevels::RegisterPerkChoiceWindows(uiMain);
+        Core::Perks::RegisterCurrentPerksWindow(uiMain);
+        Core::Pauses::UI::RegisterPauseWindows(uiMain);
+        Common::Ecs::Rewards::Hints::UI::RegisterRewardHintPanel(uiMain);
+        Core::BuildRunIntroFlash(scene);
+        Core::RunEnds::RegisterRunEndWindows(uiMain);
+        auto& sceneData = *scene.FindObject("SceneData")->GetComponent<Common::Ecs::Shared::CoreSceneData>();
+        // The battlefield and board first: the cameras, the background and the shakes attach to them.
+        Core::BuildCoreSceneAnchors(scene, sceneData);
+        Core::Cameras::BuildRunCameras(scene, sceneData);
+        Core::Musics::BuildRunMusicPlayer(scene, sceneData);
+        Core::Parallaxes::BuildSpawnParallaxPoint(scene, sceneData);
+        // Last: the roots it shakes must exist.
+        Core::Shakes::AddRunShakeEffects(scene, tweens);
     });
     scenes.RegisterBuilder(LobbySceneName, [&application, &tweens = platform.Tweens](Scene& scene) {
         auto& uiMain = BuildPlayScene<Common::Ecs::Shared::LobbySceneData, Infrastructure::LobbyGameInstaller>(
-            scene, application, "LobbyGameInstaller", SceneInterfaceKind::Lobby);
-        RegisterTooltipCell(uiMain, tweens);
+            scene, application, "LobbyGameInstaller", UI::SceneInterfaceKind::Lobby);
+        UI::Tooltips::RegisterTooltipCell(uiMain, tweens);
+        Rewards::RegisterLobbyRewardWindows(uiMain);
+        Core::Parallaxes::BuildSpawnParallaxPoint(
+            scene, *scene.FindObject("SceneData")->GetComponent<Common::Ecs::Shared::LobbySceneData>());
+        Common::Ecs::Rewards::Hints::UI::RegisterRewardHintPanel(uiMain);
+        Common::Ads::RegisterFakeAdsWindows(uiMain);
+        Common::Purchases::RegisterFakeBuyPurchaseWindow(uiMain);
     });
     return platform;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Infrastructure/Platform.h"
+#include "engine/app/Platform.h"
 
 namespace engine::app {
 class Application;
@@ -14,6 +14,6 @@ inline constexpr const char* LobbySceneName = "LobbyScene";
 
 // Registers the device facilities, the entry, gameplay and lobby scenes and the project installer
 // with the application.
-Infrastructure::Platform RegisterGame(engine::app::Application& application);
+engine::app::Platform RegisterGame(engine::app::Application& application);
 
 } // namespace Scenes

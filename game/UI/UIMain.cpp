@@ -1,5 +1,6 @@
 #include "UI/UIMain.h"
 
+#include "Common/Tutorials/TutorialCanvasBlackout.h"
 #include "Common/Utils/Helper.h"
 
 #include "engine/scene/SceneObject.h"
@@ -37,6 +38,10 @@ void UIMain::SetHolders(const UIHolders& holders) {
     _statNotificationsHolder = HandleOf(holders.StatNotificationsHolder);
 }
 
+void UIMain::SetTutorialCanvasBlackout(Common::Tutorials::TutorialCanvasBlackout* blackout) {
+    _tutorialCanvasBlackout = Handle<Common::Tutorials::TutorialCanvasBlackout>(blackout);
+}
+
 void UIMain::Show(UIComponent& window) {
     if (window._isHiding) return;
     if (AnimatePopup && window.IsPopup()) {
@@ -45,14 +50,14 @@ void UIMain::Show(UIComponent& window) {
         const Handle<UIComponent> handle(window);
         StartAnimation(window, time, ShowFromScale, ShowToScale, [this, handle] {
             if (auto* shown = handle.Get()) shown->OnShowEnded();
-            _onUIChange.Invoke();
+            _onUIChange.Emit();
         });
     } else {
         window.OnShowStarted();
         window.OnShowEnded();
-        _onUIChange.Invoke();
+        _onUIChange.Emit();
     }
-    _onUIChange.Invoke();
+    _onUIChange.Emit();
 }
 
 void UIMain::Hide(UIComponent& window) {
@@ -65,11 +70,11 @@ void UIMain::Hide(UIComponent& window) {
         StartAnimation(window, time, HideFromScale, HideToScale, [this, handle] {
             auto* hidden = handle.Get();
             if (hidden != nullptr) hidden->OnHide();
-            _onUIChange.Invoke();
+            _onUIChange.Emit();
             if (hidden != nullptr) hidden->GetObject().Destroy();
         });
     } else {
-        _onUIChange.Invoke();
+        _onUIChange.Emit();
         window.OnHide();
         window.GetObject().Destroy();
     }

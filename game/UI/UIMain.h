@@ -1,8 +1,8 @@
 #pragma once
-#include "Common/Utils/CallbackList.h"
 #include "UI/UIComponent.h"
 
 #include "engine/core/RoutineRunner.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -16,6 +16,10 @@
 namespace engine::scene {
 class SceneObject;
 class Transform;
+}
+
+namespace Common::Tutorials {
+class TutorialCanvasBlackout;
 }
 
 namespace UI {
@@ -70,6 +74,11 @@ public:
         return _battlePowerNotificationsHolder.Get();
     }
     [[nodiscard]] engine::scene::Transform* StatNotificationsHolder() const { return _statNotificationsHolder.Get(); }
+    // The dim behind a highlighted tutorial element; null in a scene that has none.
+    [[nodiscard]] Common::Tutorials::TutorialCanvasBlackout* TutorialCanvasBlackout() const {
+        return _tutorialCanvasBlackout.Get();
+    }
+    void SetTutorialCanvasBlackout(Common::Tutorials::TutorialCanvasBlackout* blackout);
 
     // Adds a window template of class TWindow, built by builder under its name, after the others.
     template <class TWindow>
@@ -86,7 +95,7 @@ public:
     [[nodiscard]] const std::vector<UIComponent*>& OpenUI() const { return _openUI; }
     void SetOpenUI(std::vector<UIComponent*> openUI) { _openUI = std::move(openUI); }
     // Raised when a show starts, when a show ends and when a hide ends.
-    [[nodiscard]] Common::Utils::CallbackList<>& OnUIChange() { return _onUIChange; }
+    [[nodiscard]] engine::core::Signal<>& OnUIChange() { return _onUIChange; }
 
     // Runs the window's show hooks, animated for a pop-up; a hiding window is not shown again.
     void Show(UIComponent& window);
@@ -126,9 +135,10 @@ private:
     engine::scene::Handle<engine::scene::Transform> _flightItemsHolder;
     engine::scene::Handle<engine::scene::Transform> _battlePowerNotificationsHolder;
     engine::scene::Handle<engine::scene::Transform> _statNotificationsHolder;
+    engine::scene::Handle<Common::Tutorials::TutorialCanvasBlackout> _tutorialCanvasBlackout;
     std::map<const engine::scene::SceneObject*, Animation> _animData;
     std::vector<UIComponent*> _openUI;
-    Common::Utils::CallbackList<> _onUIChange;
+    engine::core::Signal<> _onUIChange;
 };
 
 } // namespace UI

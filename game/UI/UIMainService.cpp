@@ -46,7 +46,7 @@ UIComponent& UIMainService::Make(const UIPrefab& prefab) {
     window->Construct(_container);
     uiMain.OpenUI().push_back(window);
     window->SetMain(uiMain);
-    OnNewWindowOpened.Invoke();
+    OnNewWindowOpened.Emit();
     return *window;
 }
 

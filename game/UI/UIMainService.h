@@ -1,9 +1,9 @@
 #pragma once
 #include "Common/Ecs/Shared/SharedDataProvider.h"
-#include "Common/Utils/CallbackList.h"
 #include "UI/UIComponent.h"
 #include "UI/UIMain.h"
 
+#include "engine/core/Signal.h"
 #include "engine/di/Container.h"
 #include "engine/di/TypeName.h"
 
@@ -78,7 +78,7 @@ public:
     }
 
     // Raised each time Get has made a window.
-    Common::Utils::CallbackList<> OnNewWindowOpened;
+    engine::core::Signal<> OnNewWindowOpened;
 
 private:
     [[nodiscard]] UIMain* FindUIMain() const;

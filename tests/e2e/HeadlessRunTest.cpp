@@ -22,7 +22,7 @@ TEST(HeadlessRun, GameplaySceneIsBuiltWithItsInstallerAndTheProjectContext) {
     const auto result = RunGame("--data-dir '" + dir.Path().string() + "' --scene GameplayScene --script '" + script + "'");
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
     EXPECT_NE(result.Output.find("scene GameplayScene\n"), std::string::npos) << result.Output;
-    EXPECT_NE(result.Output.find("  Main Camera [Camera]\n"), std::string::npos) << result.Output;
+    EXPECT_NE(result.Output.find("  Main Camera [Camera, CameraBrain]\n"), std::string::npos) << result.Output;
     EXPECT_NE(result.Output.find("  CoreGameInstaller [CoreGameInstaller, SceneContext]\n"), std::string::npos)
         << result.Output;
     EXPECT_NE(result.Output.find("  ProjectContext [BootstrapInstaller]\n"), std::string::npos) << result.Output;
@@ -94,7 +94,9 @@ TEST(HeadlessRun, BadSettingsGiveOneErrorNamingTheFileAndKey) {
     const auto result = RunGame("--data-dir '" + dir.Path().string() + "' --resources '" + TB_TEST_DATA_DIR +
                                 "/e2e/bad-settings' --frames 2");
     EXPECT_EQ(result.ExitCode, 2) << result.Output;
-    const std::string expected = "[error] resources/GameSettings.json: key \"TargetFrameRate\"";
+    // The error names the file actually read, not the shipped one.
+    const std::string expected =
+        std::string("[error] ") + TB_TEST_DATA_DIR + "/e2e/bad-settings/GameSettings.json: key \"TargetFrameRate\"";
     const auto at = result.Output.find(expected);
     EXPECT_NE(at, std::string::npos) << result.Output;
     EXPECT_EQ(at, result.Output.rfind("[error]")) << result.Output;

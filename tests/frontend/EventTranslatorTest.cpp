@@ -30,7 +30,7 @@ struct EventTranslatorTest : testing::Test {
         options.DataDir = dir;
         options.ResourcesDir = dir;
         application = std::make_unique<engine::app::Application>(options);
-        application->AddNoticeListener([this](AppNotice notice) { notices.push_back(notice); });
+        static_cast<void>(application->OnNotice.Connect([this](AppNotice notice) { notices.push_back(notice); }));
         translator = std::make_unique<frontend::EventTranslator>(*application, input, frontend::Letterbox(360, 640, 800, 1280));
         translator->SetWindowSize(800, 1280);
     }

@@ -2,10 +2,11 @@
 
 #include "DrawTestScene.h"
 
-#include "Loading/UI_LoadingScreen.h"
-
 #include "engine/input/Touch.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 #include <vector>
@@ -16,28 +17,36 @@ using drawtest::Rgba;
 
 struct FrameDrawerTest : drawtest::DrawTest {};
 
-TEST_F(FrameDrawerTest, TheInterfaceIsOverTheWorldAndTheLoadingScreenOverBoth) {
+TEST_F(FrameDrawerTest, TheInterfaceIsOverTheWorldAndACoverCanvasOverEverything) {
     auto& world = scene->CreateObject("Board").AddComponent<engine::scene::Renderer>();
     world.Color = {1, 0, 0, 1};
     world.GetTransform().SetLocalScale({2, 2, 1});
     auto& image = Element(*canvasObject, "Badge", {180, 320}, {40, 40}).AddComponent<engine::ui::Image>();
     image.Color = {0, 0, 1, 1};
+    canvasObject->GetComponent<engine::ui::Canvas>()->SortingOrder = 1000;
 
     auto frame = Frame();
     EXPECT_EQ(At(frame, 200, 340), Rgba(0, 0, 255)) << "interface over the world";
     EXPECT_EQ(At(frame, 150, 290), Rgba(255, 0, 0)) << "the world around it";
 
-    auto& loading = Loading::UI_LoadingScreen::Instance(scenes);
-    loading.Show();
+    // A cover on a canvas of a lower sorting order, made in another scene.
+    auto& cover = scenes.GetPersistentScene().CreateObject("Cover");
+    auto& coverCanvas = cover.AddComponent<engine::ui::Canvas>();
+    coverCanvas.ReferenceResolution = {drawtest::Width, drawtest::Height};
+    coverCanvas.DrawOverEverything = true;
+    cover.AddComponent<engine::ui::RectTransform>();
+    cover.AddComponent<engine::ui::Image>().Color = {0, 1, 0, 1};
+    auto& corner = Element(cover, "Corner", {0, 0}, {20, 20}).AddComponent<engine::ui::Image>();
+    corner.Color = {1, 1, 0, 1};
     frame = Frame();
-    EXPECT_NE(At(frame, 200, 340), Rgba(0, 0, 255));
-    EXPECT_NE(At(frame, 150, 290), Rgba(255, 0, 0));
-    EXPECT_EQ(At(frame, 150, 290), At(frame, 10, 10)) << "one cover over the whole screen";
+    EXPECT_EQ(At(frame, 200, 340), Rgba(0, 255, 0)) << "over a canvas sorted higher";
+    EXPECT_EQ(At(frame, 150, 290), Rgba(0, 255, 0)) << "over the world";
+    EXPECT_EQ(At(frame, 10, 10), Rgba(255, 255, 0)) << "the cover's own elements over the cover";
 
-    loading.Hide();
+    cover.SetActive(false);
     frame = Frame();
     EXPECT_EQ(At(frame, 200, 340), Rgba(0, 0, 255)) << "all back once it hides";
-    loading.GetObject().Destroy();
+    cover.Destroy();
     scenes.EndFrame();
 }
 

@@ -1,7 +1,6 @@
 #include "frontend/SdlAudioBackend.h"
 #include "frontend/ToneWav.h"
 
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 
@@ -11,17 +10,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
 using engine::audio::AudioPlay;
 using engine::core::LogLevel;
 
-// The backend on SDL's silent device, with a real tone file, a clip whose file is gone and the
-// game's mixer.
+// The backend on SDL's silent device, with a real tone file, a clip whose file is gone, one without
+// a file and the game's mixer.
 struct SdlAudioBackendTest : testing::Test {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "tb-frontend-audio";
-    engine::audio::AudioClipLibrary clips;
     engine::audio::AudioMixer mixer = engine::audio::AudioMixer::CreateDefault();
     std::unique_ptr<frontend::SdlAudioBackend> backend;
 
@@ -31,9 +30,7 @@ struct SdlAudioBackendTest : testing::Test {
         const auto tone = frontend::MakeToneWav(440, 0.5F);
         std::ofstream(dir / "Audio" / "Tone.wav", std::ios::binary)
             .write(reinterpret_cast<const char*>(tone.data()), static_cast<std::streamsize>(tone.size()));
-        clips.Add({"Tone", 0.5F, "Audio/Tone.wav"});
-        clips.Add({"Lost", 0.5F, "Audio/Lost.wav"});
-        backend = frontend::SdlAudioBackend::Open(clips, dir, mixer);
+        backend = frontend::SdlAudioBackend::Open(dir, mixer);
         ASSERT_NE(backend, nullptr);
     }
     void TearDown() override {
@@ -41,10 +38,18 @@ struct SdlAudioBackendTest : testing::Test {
         std::filesystem::remove_all(dir);
     }
 
+    // The clips' files, as the game's clip table gives them.
+    static std::string FileOf(const std::string& clip) {
+        if (clip == "Tone") return "Audio/Tone.wav";
+        if (clip == "Lost") return "Audio/Lost.wav";
+        return "";
+    }
+
     static AudioPlay Play(int source, const char* clip, const char* group = "", bool loop = true) {
         AudioPlay play;
         play.SourceId = source;
         play.Clip = clip;
+        play.File = FileOf(clip);
         play.Group = group;
         play.Loop = loop;
         return play;

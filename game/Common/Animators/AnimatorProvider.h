@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/TemplateRegistry.h"
 
 #include <memory>
 #include <string_view>
@@ -18,8 +19,9 @@ protected:
     AnimatorProvider(const AnimatorProvider& other) = default;
 };
 
-// Plays the state of that name on its animator.
-class DefaultAnimatorProvider final : public AnimatorProvider {
+// Plays the state of that name on its animator. A copy of a stored template plays the copy's own
+// animator; a template copy without one logs an error.
+class DefaultAnimatorProvider final : public AnimatorProvider, public engine::scene::ITemplateLinked {
 public:
     DefaultAnimatorProvider() = default;
     explicit DefaultAnimatorProvider(engine::animation::Animator* animator) : _animator(animator) {}
@@ -30,12 +32,16 @@ public:
     void SetAnimator(engine::animation::Animator* animator) { _animator = engine::scene::Handle(animator); }
 
     [[nodiscard]] std::unique_ptr<engine::scene::Component> Clone() const override {
-        // A copy of a template points at nothing of the copy yet; the template's builder sets it.
-        return std::make_unique<DefaultAnimatorProvider>();
+        // A copy never drives the template's animator; a template instance links it to its own.
+        auto copy = std::make_unique<DefaultAnimatorProvider>();
+        copy->_templateAnimator = _animator;
+        return copy;
     }
+    void LinkCopy(const engine::scene::TemplateCopy& copy) override;
 
 private:
     engine::scene::Handle<engine::animation::Animator> _animator;
+    engine::scene::Handle<engine::animation::Animator> _templateAnimator;
 };
 
 } // namespace Common::Animators

@@ -20,13 +20,12 @@ void AudioButton::UpdateMuteView(bool mute) const {
 
 void AudioButton::Subscribe() {
     auto* button = _button.Get();
-    if (button == nullptr || _listener != 0) return;
-    _listener = button->AddListener([this] { WasButtonClicked = true; });
+    if (button == nullptr || _clicked.Connected()) return;
+    _clicked = button->OnClick.Connect([this] { WasButtonClicked = true; });
 }
 
 void AudioButton::Unsubscribe() {
-    if (auto* button = _button.Get(); button != nullptr && _listener != 0) button->RemoveListener(_listener);
-    _listener = 0;
+    _clicked.Disconnect();
 }
 
 } // namespace Common::Audio

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
@@ -26,7 +27,14 @@ private:
     engine::scene::Handle<engine::ui::Button> _button;
     engine::scene::ObjectHandle _muteView;
     engine::scene::ObjectHandle _unmuteView;
-    int _listener = 0;
+    engine::core::ScopedConnection _clicked;
+};
+
+// A window that carries an audio toggle.
+class IAudioButtonHolder {
+public:
+    virtual ~IAudioButtonHolder() = default;
+    [[nodiscard]] virtual AudioButton& GetAudioButton() const = 0;
 };
 
 } // namespace Common::Audio

@@ -1,7 +1,6 @@
 #include "Common/Audio/AudioButtonService.h"
 
 #include "Common/Audio/AudioButton.h"
-#include "Common/Audio/IAudioButtonHolder.h"
 
 namespace Common::Audio {
 

@@ -1,11 +1,66 @@
 #pragma once
-#include "Common/Audio/SoundData.h"
-#include "Common/Formats/SoundDataType.h"
+#include "Common/Formats/EnumValue.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
+// The records of the game's sounds: how one plays, which clip, and the audio configuration that
+// names them all.
 namespace Common::Audio {
+
+// How loud a sound plays and how much it follows its world position (0 flat, 1 fully positional).
+class AudioSettings {
+public:
+    AudioSettings() = default;
+    AudioSettings(float volume, float spatialBlend) : _volume(volume), _spatialBlend(spatialBlend) {}
+
+    [[nodiscard]] float Volume() const { return _volume; }
+    [[nodiscard]] float SpatialBlend() const { return _spatialBlend; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("Volume", _volume);
+        v("SpatialBlend", _spatialBlend);
+    }
+
+private:
+    float _volume = 1;
+    float _spatialBlend = 0;
+};
+
+// A clip, by its name in the audio configuration's clip table, with the settings it plays with.
+struct SoundData {
+    std::string Clip;
+    AudioSettings Settings;
+
+    [[nodiscard]] bool HasClip() const { return !Clip.empty(); }
+
+    template <class V>
+    void Fields(V& v) {
+        v("Clip", Clip);
+        v("Settings", Settings);
+    }
+};
+
+// What a sound-making view or config holds: a configured sound by its type, or a clip of its own.
+struct CustomSoundData {
+    std::optional<Formats::SoundDataType> DataType;
+    std::optional<SoundData> Data;
+
+    [[nodiscard]] bool SoundDataTypeIsEmpty() const { return !DataType || DataType->Empty(); }
+    // A named type wins; otherwise a clip of its own makes it playable.
+    [[nodiscard]] bool IsValid() const {
+        if (!SoundDataTypeIsEmpty()) return true;
+        return Data && Data->HasClip();
+    }
+
+    template <class V>
+    void Fields(V& v) {
+        v("DataType", DataType);
+        v("Data", Data);
+    }
+};
 
 // One clip of the clip table: its length (what a player waits) and its sound file.
 struct AudioClipData {

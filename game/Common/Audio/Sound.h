@@ -1,5 +1,5 @@
 #pragma once
-#include "Common/Audio/AudioSettings.h"
+#include "Common/Audio/AudioConfig.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

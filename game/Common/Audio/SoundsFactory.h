@@ -1,9 +1,7 @@
 #pragma once
 #include "Common/Audio/AudioConfig.h"
-#include "Common/Audio/AudioSettings.h"
-#include "Common/Audio/CustomSoundData.h"
 #include "Common/Audio/Sound.h"
-#include "Common/Formats/SoundDataType.h"
+#include "Common/Formats/EnumValue.h"
 #include "Common/Pools/Pool.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Infrastructure/ICoroutineRunner.h"
@@ -50,7 +48,12 @@ public:
     void CreateSound(const Formats::SoundDataType& dataType, std::optional<glm::vec3> worldPosition = std::nullopt,
                      float delay = 0);
 
-    [[nodiscard]] const AudioConfig& Config() const { return _assetProvider.AudioConfig(); }
+    // The settings' sounds; without an audio config there are none.
+    [[nodiscard]] const AudioConfig& Config() const {
+        static const AudioConfig none;
+        const auto& config = _assetProvider.Settings().AudioConfig;
+        return config ? *config : none;
+    }
     // A clip of the configuration's table by name; null when there is none.
     [[nodiscard]] std::shared_ptr<const engine::audio::AudioClip> FindClip(std::string_view name) const {
         return _clips.Find(name);

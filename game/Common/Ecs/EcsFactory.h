@@ -92,16 +92,20 @@ struct EcsFactory {
         if (Has<T>(packed)) Del<T>(packed.Id, *packed.World.Get());
     }
 
-    // Forms on an entity-aware component: its bound entity and world, no liveness test. The
-    // component must be bound and its world alive.
+    // Forms on an entity-aware component: its bound entity and world. The component must be
+    // bound and its world alive; Has is false once the bound entity is deleted (its id may name
+    // another entity by then), GetOrCreate throws std::logic_error.
     template <class T>
     [[nodiscard]] static bool Has(const AEcsComponent& component) {
-        return Has<T>(component.EcsEntity(), BoundWorld(component));
+        World& world = BoundWorld(component);
+        return component.HasLiveEntity() && Has<T>(component.EcsEntity(), world);
     }
 
     template <class T>
     static T& GetOrCreate(const AEcsComponent& component) {
-        return GetOrCreate<T>(component.EcsEntity(), BoundWorld(component));
+        World& world = BoundWorld(component);
+        if (!component.HasLiveEntity()) throw std::logic_error("The entity-aware component's entity was deleted");
+        return GetOrCreate<T>(component.EcsEntity(), world);
     }
 
     // Binds the object and its entity-aware components (not those of its sub-objects) to the
@@ -138,8 +142,9 @@ struct EcsFactory {
         return First<T>(filter, filter.GetWorld().GetPool<T>());
     }
 
-    // Requires a non-empty filter.
+    // Throws std::logic_error for an empty filter.
     [[nodiscard]] static Entity Random(const Filter& filter) {
+        if (filter.GetEntitiesCount() == 0) throw std::logic_error("A random entity was asked of an empty filter");
         const int index = engine::core::Random::Range(0, filter.GetEntitiesCount());
         return filter.GetRawEntities()[static_cast<size_t>(index)];
     }

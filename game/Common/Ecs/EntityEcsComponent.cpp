@@ -6,11 +6,12 @@
 namespace Common::Ecs {
 
 void EntityEcsComponent::Destroy() {
-    if (!IsEcsInited()) return;
-    engine::ecs::World* world = World();
-    // The scene may outlive its world by a frame at teardown.
-    if (world == nullptr || !world->IsEntityAlive(EcsEntity())) return;
-    EcsFactory::GetOrCreate<Destroy::Destroy>(EcsEntity(), *world);
+    engine::ecs::World* world = nullptr;
+    engine::ecs::Entity entity = 0;
+    // The scene may outlive its world by a frame at teardown, and a deleted entity's id may already
+    // belong to another entity.
+    if (!TryGetLiveEntity(world, entity)) return;
+    EcsFactory::GetOrCreate<Destroy::Destroy>(entity, *world);
 }
 
 } // namespace Common::Ecs

@@ -13,7 +13,7 @@ public:
 
     void InitEcs(engine::ecs::World& /*world*/, engine::ecs::Entity /*entity*/) override {}
 
-    // Sends the bound entity through the destroy pipeline; nothing while unbound.
+    // Sends the bound entity through the destroy pipeline; nothing while unbound or once it is deleted.
     void Destroy();
 
     [[nodiscard]] std::unique_ptr<engine::scene::Component> Clone() const override {

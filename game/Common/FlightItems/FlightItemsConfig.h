@@ -1,7 +1,5 @@
 #pragma once
-#include "Common/FlightItems/CircleFlightItemsData.h"
-#include "Common/FlightItems/LinearFlightItemsData.h"
-#include "Common/FlightItems/UIFlightItemData.h"
+#include "Common/FlightItems/FlightItemsLogics.h"
 
 #include <memory>
 #include <string>

@@ -4,6 +4,10 @@
 
 #include <glm/vec3.hpp>
 
+namespace engine::scene {
+class Camera;
+}
+
 namespace Common::FlightItems {
 
 enum class PointSpaceType {
@@ -23,6 +27,12 @@ public:
     // element gives its pivot's screen point.
     engine::scene::Handle<engine::scene::Transform> Dummy;
     PointSpaceType SpaceType = PointSpaceType::World;
+};
+
+struct ProxyPoints {
+    // The point in screen pixels (z the distance from the camera for a world point); a world point
+    // without a camera is taken as it is.
+    [[nodiscard]] static glm::vec3 GetScreenPosition(const Point& point, const engine::scene::Camera* camera);
 };
 
 } // namespace Common::FlightItems

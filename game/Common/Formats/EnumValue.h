@@ -21,4 +21,18 @@ public:
     std::string Value;
 };
 
+// The key of a configured scale-up pulse.
+class ScaleUpDataType : public EnumValue {
+public:
+    ScaleUpDataType() = default;
+    explicit ScaleUpDataType(std::string value) : EnumValue(std::move(value)) {}
+};
+
+// The key of a configured sound.
+class SoundDataType : public EnumValue {
+public:
+    SoundDataType() = default;
+    explicit SoundDataType(std::string value) : EnumValue(std::move(value)) {}
+};
+
 } // namespace Common::Formats

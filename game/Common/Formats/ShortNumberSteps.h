@@ -1,9 +1,14 @@
 #pragma once
-#include "Common/Formats/PostfixNumberInfo.h"
-
+#include <string>
 #include <vector>
 
 namespace Common::Formats {
+
+// One letter of the short number forms: "K" stands for a division by 1000.
+struct PostfixNumberInfo {
+    std::string Symbol;
+    double Value = 1;
+};
 
 // The steps the count and stat short forms share: whole part, first decimal and letter lookup.
 struct ShortNumberSteps {

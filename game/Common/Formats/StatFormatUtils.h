@@ -1,5 +1,5 @@
 #pragma once
-#include "Common/Formats/PostfixNumberInfo.h"
+#include "Common/Formats/ShortNumberSteps.h"
 
 #include <string>
 #include <vector>

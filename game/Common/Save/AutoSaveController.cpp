@@ -26,17 +26,13 @@ void AutoSaveController::Attach(engine::scene::SceneManager& scenes, engine::app
     Detach();
     auto& object = GetObject();
     if (object.GetParent() == nullptr) scenes.DontDestroyOnLoad(object);
-    _scenes = &scenes;
-    _application = &application;
-    _sceneLoadedListener = scenes.AddSceneLoadedListener([this](engine::scene::Scene&) { TryAutoSave(false); });
-    _noticeListener = application.AddNoticeListener([this](engine::app::AppNotice notice) { OnNotice(notice); });
+    _sceneLoaded = scenes.OnSceneLoaded.Connect([this](engine::scene::Scene&) { TryAutoSave(false); });
+    _noticeHeard = application.OnNotice.Connect([this](engine::app::AppNotice notice) { OnNotice(notice); });
 }
 
 void AutoSaveController::Detach() {
-    if (_scenes != nullptr) _scenes->RemoveSceneLoadedListener(_sceneLoadedListener);
-    if (_application != nullptr) _application->RemoveNoticeListener(_noticeListener);
-    _scenes = nullptr;
-    _application = nullptr;
+    _sceneLoaded.Disconnect();
+    _noticeHeard.Disconnect();
 }
 
 void AutoSaveController::TryAutoSave(bool force) {
@@ -77,8 +73,9 @@ void AutoSaveController::OnNotice(engine::app::AppNotice notice) {
 
 void AutoSaveController::Save() {
     if (_saveService == nullptr) return;
-    _saveService->SaveGameState();
-    _currentTimeBetweenSaves = 0;
+    // After a failed write the clock since the last write runs on, so the next scene load or focus
+    // loss tries again instead of counting the failure as a recent write.
+    if (_saveService->SaveGameState()) _currentTimeBetweenSaves = 0;
 }
 
 } // namespace Common::Save

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace engine::app {
@@ -35,7 +36,7 @@ public:
     // Forgets the services, for when they go before this object does.
     void ClearContent();
     // Keeps the object across scene loads and listens to scene loads and application notices.
-    // Both must outlive the subscription: Detach (or destruction) ends it. A second call moves it.
+    // Detach (or destruction) ends the subscription. A second call moves it.
     void Attach(engine::scene::SceneManager& scenes, engine::app::Application& application);
     void Detach();
 
@@ -56,10 +57,8 @@ private:
     float _currentAutoSavePeriod = 0;
     SaveService* _saveService = nullptr;
     Infrastructure::AssetProvider* _assetProvider = nullptr;
-    engine::scene::SceneManager* _scenes = nullptr;
-    engine::app::Application* _application = nullptr;
-    int _sceneLoadedListener = 0;
-    int _noticeListener = 0;
+    engine::core::ScopedConnection _sceneLoaded;
+    engine::core::ScopedConnection _noticeHeard;
 };
 
 } // namespace Common::Save

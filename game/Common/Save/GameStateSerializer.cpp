@@ -1,22 +1,26 @@
 #include "Common/Save/GameStateSerializer.h"
 
-#include "engine/storage/DataError.h"
+#include "engine/storage/JsonParse.h"
 #include "engine/storage/ReadContext.h"
+
+#include <utility>
 
 namespace Common::Save {
 
-std::unique_ptr<GameState> GameStateSerializer::Read(std::string_view text, std::vector<UnknownSaveKey>* unknownKeys) {
-    SaveJsonValue document;
-    try {
-        document = SaveJsonValue::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        throw engine::storage::DataError(std::string("save record: invalid JSON: ") + e.what());
-    }
-    engine::storage::ReadContext ctx("save record");
+namespace {
+constexpr const char* Label = "save record";
+}
+
+std::unique_ptr<GameState> GameStateSerializer::Read(std::string_view text, std::vector<UnknownSaveKey>* unknownKeys,
+                                                     std::vector<std::string>* problems) {
+    const SaveJsonValue document = engine::storage::ParseOrderedJson(text, Label);
+    engine::storage::ReadContext ctx(Label);
     auto state = std::make_unique<GameState>();
     std::vector<UnknownSaveKey> found;
-    ReadSaveJson(document, *state, ctx, unknownKeys != nullptr ? &found : nullptr);
+    std::vector<std::string> bad;
+    ReadSaveJson(document, *state, ctx, unknownKeys != nullptr ? &found : nullptr, &bad);
     if (unknownKeys != nullptr) *unknownKeys = std::move(found);
+    if (problems != nullptr) *problems = std::move(bad);
     return state;
 }
 

@@ -13,11 +13,15 @@ namespace Common::Save {
 class GameStateSerializer {
 public:
     // A record built from text: constructor values, overwritten by every key present. Keys the
-    // record does not know go to unknownKeys when given. Text that is not JSON, or a value of the
-    // wrong kind, throws engine::storage::DataError naming the key.
+    // record does not know go to unknownKeys when given (those inside list elements are dropped,
+    // with a warning). A value of the wrong kind keeps its
+    // field's value and adds a message naming the key to problems when given. Text that is not
+    // JSON, nests too deep or is not an object throws engine::storage::DataError.
     [[nodiscard]] static std::unique_ptr<GameState> Read(std::string_view text,
-                                                         std::vector<UnknownSaveKey>* unknownKeys = nullptr);
+                                                         std::vector<UnknownSaveKey>* unknownKeys = nullptr,
+                                                         std::vector<std::string>* problems = nullptr);
     // One-line JSON, keys in field order, with the unknown keys put back where their objects remain.
+    // A number JSON cannot hold is written as 0 with an error in the log naming its key.
     [[nodiscard]] static std::string Write(const GameState& state, const std::vector<UnknownSaveKey>& unknownKeys = {});
 };
 

@@ -50,9 +50,13 @@ public:
     [[nodiscard]] AutoSaveController* AutoSave() const { return _autoSaveController.Get(); }
 
 private:
-    // The stored record, or a new one when there is none or it cannot be read.
+    // The stored record, or a new one when there is none or it cannot be read. A record with a few
+    // unreadable values loads without them.
     std::unique_ptr<GameState> LoadGameState(std::vector<UnknownSaveKey>& unknownKeys);
+    // Stores text under the first unreadable key that is free or already holds it; that key.
+    std::string KeepAside(const std::string& text);
     void KeepUnreadable(const std::string& text, const std::string& problem);
+    void KeepPartlyRead(const std::string& text, const std::vector<std::string>& problems);
     void CreateAutoSaveController();
 
     Infrastructure::AssetProvider& _assetProvider;

@@ -2,7 +2,7 @@
 
 namespace Common::Save {
 
-void SaveService::SaveGameState() { SaveToPlayerPrefs(_gameStateProvider.State(), GameStateSaveKey); }
+bool SaveService::SaveGameState() { return SaveToPlayerPrefs(_gameStateProvider.State(), GameStateSaveKey); }
 
 std::string SaveService::SerializeGameState() const {
     return GameStateSerializer::Write(_gameStateProvider.State(), _unknownKeys);

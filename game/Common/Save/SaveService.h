@@ -26,20 +26,26 @@ public:
     SaveService(GameStateProvider& gameStateProvider, engine::storage::PreferenceStore& preferences)
         : _gameStateProvider(gameStateProvider), _preferences(preferences) {}
 
-    // Writes the whole live record under GameStateSaveKey and flushes the store.
-    void SaveGameState();
+    // Writes the whole live record under GameStateSaveKey and flushes the store; false (and an error
+    // in the log) when the record did not reach storage.
+    bool SaveGameState();
 
-    // Stores obj's JSON under key and flushes the store. A game record carries back the keys kept
-    // from a newer build's record.
+    // Stores obj's JSON under key and flushes the store; false when the flush failed. A game record
+    // carries back the keys kept from a newer build's record. A number JSON cannot hold is written
+    // as 0 with an error naming its key.
     template <class T>
-    void SaveToPlayerPrefs(const T& obj, std::string_view key) {
+    bool SaveToPlayerPrefs(const T& obj, std::string_view key) {
         if constexpr (std::is_same_v<T, GameState>) {
             _preferences.SetString(key, GameStateSerializer::Write(obj, _unknownKeys));
         } else {
             _preferences.SetString(key, WriteSaveJson(obj).dump(-1, ' ', false, SaveJsonValue::error_handler_t::replace));
         }
-        _preferences.Flush();
+        if (!_preferences.Flush()) {
+            engine::core::Log::Error("Failed to save " + engine::di::TypeName<T>() + " by path = " + std::string(key));
+            return false;
+        }
         engine::core::Log::Message("Save " + engine::di::TypeName<T>() + " by path = " + std::string(key));
+        return true;
     }
 
     // One-line JSON of the live record, as it would be written now.

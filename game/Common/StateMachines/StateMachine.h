@@ -1,11 +1,22 @@
 #pragma once
-#include "Common/StateMachines/IState.h"
-
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 
 namespace Common::StateMachines {
+
+// A state that decides itself when to leave.
+template <class TStateType>
+class IState {
+public:
+    virtual ~IState() = default;
+    virtual void Enter() = 0;
+    virtual void Update() = 0;
+    virtual void Exit() = 0;
+    // True, with the next state's key, when the state wants to be left.
+    virtual bool ShouldExit(TStateType& nextState) = 0;
+};
 
 // A state machine keyed by an enumeration; at most one change per update.
 template <class TStateType>
@@ -26,8 +37,9 @@ public:
         _currentState->Enter();
     }
 
-    // Requires a first ChangeState.
+    // Throws std::logic_error before a first ChangeState: there is no state to run.
     void Update() {
+        if (_currentState == nullptr) throw std::logic_error("The state machine was updated before its first state");
         _currentState->Update();
         TStateType next{};
         if (_currentState->ShouldExit(next)) ChangeState(next);

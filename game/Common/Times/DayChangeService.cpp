@@ -17,7 +17,7 @@ void DayChangeService::Tick() {
     if (today <= _lastCheckedDate) return;
     _lastCheckedDate = today;
     _gameStateProvider.State().GeneralState.LastSaveDay = TimeManager::DateTimeToUnixTimeStamp(today);
-    OnDayChanged.Invoke();
+    OnDayChanged.Emit();
 }
 
 } // namespace Common::Times

@@ -1,8 +1,8 @@
 #pragma once
 #include "Common/Save/GameStateProvider.h"
 #include "Common/Times/TimeManager.h"
-#include "Common/Utils/CallbackList.h"
 
+#include "engine/core/Signal.h"
 #include "engine/di/Deps.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/ITickable.h"
@@ -20,7 +20,7 @@ public:
     void Tick() override;
 
     // Several days passing give one call; a clock set back gives none until a later day comes.
-    Utils::CallbackList<> OnDayChanged;
+    engine::core::Signal<> OnDayChanged;
 
     [[nodiscard]] UtcDateTime LastCheckedDate() const { return _lastCheckedDate; }
 

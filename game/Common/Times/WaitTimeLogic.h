@@ -1,9 +1,13 @@
 #pragma once
-#include "Common/Times/IGetProgress.h"
-
 #include <functional>
 
 namespace Common::Times {
+
+class IGetProgress {
+public:
+    virtual ~IGetProgress() = default;
+    [[nodiscard]] virtual float GetProgress() const = 0;
+};
 
 // A count-up timer its owner advances by hand; it clears itself and calls back once on the
 // update that reaches the maximum.

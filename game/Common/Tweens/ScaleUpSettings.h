@@ -1,5 +1,5 @@
 #pragma once
-#include "Common/Formats/ScaleUpDataType.h"
+#include "Common/Formats/EnumValue.h"
 #include "Common/Tweens/ScaleUpData.h"
 
 #include <string>

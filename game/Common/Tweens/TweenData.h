@@ -43,4 +43,14 @@ private:
     Parameters _parameters;
 };
 
+// Applies a description's delay and parameters to the tween made from it.
+struct TweensFactory {
+    // A positive Delay becomes the start delay, then the parameters apply; returns the same tween.
+    static engine::tween::TweenHandle SetupParameters(engine::tween::TweenHandle tween, const TweenData& tweenData);
+    // Each parameter in list order. Kills the tween and throws std::out_of_range("tweenParameter")
+    // for an empty entry or a kind it does not know.
+    static engine::tween::TweenHandle SetTweenParameters(engine::tween::TweenHandle tween,
+                                                         const TweenData::Parameters& parameters);
+};
+
 } // namespace Common::Tweens

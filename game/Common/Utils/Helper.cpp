@@ -8,7 +8,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/ScreenInfo.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -37,10 +36,6 @@ void Helper::SafeSetActive(engine::scene::SceneObject* view, bool isActive) {
 
 void Helper::SafeSetActive(const std::vector<engine::scene::SceneObject*>& views, bool isActive) {
     for (auto* view : views) SafeSetActive(view, isActive);
-}
-
-void Helper::SafeOnClickRemoveListener(engine::ui::Button* button, int listenerId) {
-    if (button != nullptr) button->RemoveListener(listenerId);
 }
 
 engine::scene::Transform& Helper::Clear(engine::scene::Transform& transform, int remainItem) {

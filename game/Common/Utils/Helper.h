@@ -1,5 +1,4 @@
 #pragma once
-#include "Common/Utils/Rect.h"
 #include "Common/Utils/Sprite.h"
 #include "Common/Utils/TakeWhereSequence.h"
 #include "engine/core/Routine.h"
@@ -32,7 +31,6 @@ class Camera;
 class SceneManager;
 } // namespace engine::scene
 namespace engine::ui {
-class Button;
 class Canvas;
 class Image;
 } // namespace engine::ui
@@ -56,8 +54,6 @@ struct Helper {
     static void SafeSetActive(engine::scene::SceneObject* view, bool isActive);
     // The single form for each element in order (null elements are skipped).
     static void SafeSetActive(const std::vector<engine::scene::SceneObject*>& views, bool isActive);
-    // Removes the click listener of that id when the button is there.
-    static void SafeOnClickRemoveListener(engine::ui::Button* button, int listenerId);
     // Detaches and destroys the last children until remainItem are left; the child count drops
     // at once, though the objects go at the end of the frame.
     static engine::scene::Transform& Clear(engine::scene::Transform& transform, int remainItem = 0);

@@ -8,11 +8,19 @@
 #include <iterator>
 #include <memory>
 #include <numeric>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace Common {
+
+// A record picked by weight reports its own weight.
+class IGetWeight {
+public:
+    virtual ~IGetWeight() = default;
+    [[nodiscard]] virtual float GetWeight() const = 0;
+};
 
 namespace Detail {
 
@@ -61,10 +69,11 @@ private:
 struct RandomUtils {
     [[nodiscard]] static bool RandomBool() { return engine::core::Random::Range(0, 2) == 0; }
 
-    // Requires a non-empty sequence.
+    // Throws std::logic_error for an empty sequence: there is nothing to pick.
     template <class Seq>
     [[nodiscard]] static const auto& Random(const Seq& temp) {
         const auto count = static_cast<int>(std::distance(std::begin(temp), std::end(temp)));
+        if (count == 0) throw std::logic_error("A random pick was asked of an empty list");
         auto it = std::begin(temp);
         std::advance(it, engine::core::Random::Range(0, count));
         return *it;

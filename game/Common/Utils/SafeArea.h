@@ -1,5 +1,4 @@
 #pragma once
-#include "Common/Utils/IRectTarget.h"
 #include "Common/Utils/RectTransformTarget.h"
 
 #include "engine/scene/Component.h"

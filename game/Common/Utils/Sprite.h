@@ -1,11 +1,18 @@
 #pragma once
-#include "Common/Utils/Rect.h"
-
 #include <glm/vec2.hpp>
-
 #include <string>
 
 namespace Common::Utils {
+
+// An axis-aligned rectangle: corner (X, Y) and size.
+struct Rect {
+    float X = 0;
+    float Y = 0;
+    float Width = 0;
+    float Height = 0;
+
+    bool operator==(const Rect&) const = default;
+};
 
 // A texture asset by name and its size in pixels.
 struct Texture {

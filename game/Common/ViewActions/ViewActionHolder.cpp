@@ -30,7 +30,7 @@ bool ViewActionHolder::Validate() const {
 
 void ViewActionHolder::Init() {
     _trigger->Subscribe();
-    _subscription = _trigger->OnTrigger.Subscribe([this](const TriggerInfo*) {
+    _triggered = _trigger->OnTrigger.Connect([this](const TriggerInfo*) {
         if (_action) _action->Play();
     });
     _action = _actionData->Create(*_projectServicesProvider);
@@ -39,8 +39,7 @@ void ViewActionHolder::Init() {
 void ViewActionHolder::OnDestroy() {
     if (!Validate()) return;
     _trigger->Unsubscribe();
-    _trigger->OnTrigger.Unsubscribe(_subscription);
-    _subscription = 0;
+    _triggered.Disconnect();
 }
 
 } // namespace Common::ViewActions

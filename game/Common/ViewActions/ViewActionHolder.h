@@ -1,9 +1,9 @@
 #pragma once
-#include "Common/ViewActions/Trigger.h"
-#include "Common/ViewActions/ViewAction.h"
-#include "Common/ViewActions/ViewActionData.h"
-#include "Infrastructure/IMonoBehaviourInjectable.h"
+#include "Common/ViewActions/ViewActionTriggers.h"
+#include "Common/ViewActions/ViewActions.h"
+#include "Infrastructure/InjectionInstaller.h"
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -38,7 +38,7 @@ private:
     Infrastructure::ProjectServicesProvider* _projectServicesProvider = nullptr;
     std::unique_ptr<ViewAction> _action;
     bool _wasInitialized = false;
-    int _subscription = 0;
+    engine::core::ScopedConnection _triggered;
 };
 
 } // namespace Common::ViewActions

@@ -5,12 +5,11 @@ namespace Lobbies::Chests {
 ChestDayChangeService::ChestDayChangeService(Common::Times::DayChangeService& dayChangeService,
                                              Common::Save::GameStateProvider& gameStateProvider)
     : _dayChangeService(dayChangeService), _gameStateProvider(gameStateProvider) {
-    _subscription = _dayChangeService.OnDayChanged.Subscribe([this] { OnDayChanged(); });
+    _dayChanged = _dayChangeService.OnDayChanged.Connect([this] { OnDayChanged(); });
 }
 
 void ChestDayChangeService::Dispose() {
-    _dayChangeService.OnDayChanged.Unsubscribe(_subscription);
-    _subscription = 0;
+    _dayChanged.Disconnect();
 }
 
 void ChestDayChangeService::OnDayChanged() {

@@ -3,6 +3,7 @@
 #include "Common/Times/DayChangeService.h"
 
 #include "engine/di/Deps.h"
+#include "engine/core/Signal.h"
 #include "engine/di/IDisposable.h"
 
 namespace Lobbies::Chests {
@@ -21,7 +22,7 @@ private:
 
     Common::Times::DayChangeService& _dayChangeService;
     Common::Save::GameStateProvider& _gameStateProvider;
-    int _subscription = 0;
+    engine::core::ScopedConnection _dayChanged;
 };
 
 } // namespace Lobbies::Chests

@@ -5,12 +5,11 @@ namespace Lobbies::Energies {
 EnergyDayChangeService::EnergyDayChangeService(Common::Times::DayChangeService& dayChangeService,
                                                Common::Save::GameStateProvider& gameStateProvider)
     : _dayChangeService(dayChangeService), _gameStateProvider(gameStateProvider) {
-    _subscription = _dayChangeService.OnDayChanged.Subscribe([this] { OnDayChanged(); });
+    _dayChanged = _dayChangeService.OnDayChanged.Connect([this] { OnDayChanged(); });
 }
 
 void EnergyDayChangeService::Dispose() {
-    _dayChangeService.OnDayChanged.Unsubscribe(_subscription);
-    _subscription = 0;
+    _dayChanged.Disconnect();
 }
 
 void EnergyDayChangeService::OnDayChanged() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Common/IId.h"
+#include "Common/ConfigRecords.h"
 
 #include <string>
 

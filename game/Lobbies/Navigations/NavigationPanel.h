@@ -1,6 +1,5 @@
 #pragma once
-#include "Common/Utils/CallbackList.h"
-
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
@@ -13,13 +12,13 @@ public:
     void Show() {
         GetObject().SetActive(true);
         OnShow();
-        OnShown.Invoke();
+        OnShown.Emit();
     }
     // Deactivates the panel; raises nothing.
     void Hide() { GetObject().SetActive(false); }
 
     // Raised each time the panel is shown.
-    Common::Utils::CallbackList<> OnShown;
+    engine::core::Signal<> OnShown;
 
 protected:
     virtual void OnShow() {}

@@ -15,7 +15,14 @@ namespace engine::tween {
 class TweenManager;
 }
 
+namespace UI {
+class UIMain;
+}
+
 namespace UI::Tooltips {
+
+// The template name of the lobby's tooltip, as the tooltips config names it.
+inline constexpr const char* TooltipCellTemplate = "TooltipCell";
 
 // One tooltip: a label that plays its animation once and then removes itself.
 class TooltipCell final : public engine::scene::Component {
@@ -44,5 +51,8 @@ private:
     std::optional<Common::Tweens::TweenAnimation> _tweenAnimation;
     bool _ended = false;
 };
+
+// The lobby's tooltip: a label that rises and fades out, then removes itself.
+void RegisterTooltipCell(UIMain& uiMain, engine::tween::TweenManager& tweens);
 
 } // namespace UI::Tooltips

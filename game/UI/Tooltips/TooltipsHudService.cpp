@@ -2,6 +2,7 @@
 
 #include "Common/Formats/CompositeFormat.h"
 #include "Inventories/ItemConfig.h"
+#include "UI/Tooltips/TooltipsConfig.h"
 
 #include "engine/scene/SceneObject.h"
 
@@ -10,12 +11,12 @@
 namespace UI::Tooltips {
 
 void TooltipsHudService::ShowTooltip(const std::string& text) {
-    const auto& config = _assetProvider.TooltipsConfig();
+    const auto& config = _assetProvider.Settings().TooltipsConfig;
     UIMain& uiMain = _uiMainService.GetUIMain();
-    if (config.CellPrefab.empty() || !uiMain.Templates().Has(config.CellPrefab)) return;
+    if (!config || config->CellPrefab.empty() || !uiMain.Templates().Has(config->CellPrefab)) return;
     engine::scene::Transform* holder = uiMain.TooltipsHolder();
     auto& object =
-        uiMain.Templates().Instantiate(config.CellPrefab, holder != nullptr ? holder : &uiMain.GetTransform());
+        uiMain.Templates().Instantiate(config->CellPrefab, holder != nullptr ? holder : &uiMain.GetTransform());
     auto* cell = object.GetComponent<TooltipCell>();
     if (cell == nullptr) {
         object.Destroy();
@@ -27,12 +28,14 @@ void TooltipsHudService::ShowTooltip(const std::string& text) {
 }
 
 void TooltipsHudService::ShowNotEnoughItem(const Inventories::ItemConfig* itemConfig) {
-    if (itemConfig == nullptr) return;
-    ShowTooltip(Common::Formats::CompositeFormat::Format(_assetProvider.TooltipsConfig().NotEnoughItemTooltipTextFormat,
-                                                         {itemConfig->Title}));
+    const auto& config = _assetProvider.Settings().TooltipsConfig;
+    if (itemConfig == nullptr || !config) return;
+    ShowTooltip(Common::Formats::CompositeFormat::Format(config->NotEnoughItemTooltipTextFormat, {itemConfig->Title}));
 }
 
-void TooltipsHudService::ShowAdsNotReady() { ShowTooltip(_assetProvider.TooltipsConfig().AdsNotReadyTooltipText); }
+void TooltipsHudService::ShowAdsNotReady() {
+    if (const auto& config = _assetProvider.Settings().TooltipsConfig) ShowTooltip(config->AdsNotReadyTooltipText);
+}
 
 void TooltipsHudService::OnCellDestroyed(TooltipCell& cell) {
     _cells.erase(std::remove(_cells.begin(), _cells.end(), &cell), _cells.end());

@@ -36,11 +36,12 @@ struct AnimatorTest : testing::Test {
     engine::scene::Scene scene{"Test"};
     Animator& animator = scene.CreateObject("unit").AddComponent<Animator>(UnitController());
     std::vector<std::string> events;
+    engine::core::ScopedConnection heard;
 
     void SetUp() override {
         Time::Reset();
         engine::core::Log::SetConsoleEnabled(false);
-        animator.AddEventListener([this](const AnimationEvent& e) { events.push_back(e.State + ":" + e.Name); });
+        heard = animator.OnEvent.Connect([this](const AnimationEvent& e) { events.push_back(e.State + ":" + e.Name); });
         scene.Awake();
     }
     void TearDown() override {
@@ -123,8 +124,8 @@ TEST_F(AnimatorTest, UpdateRunsOnScaledTimeUnlessToldOtherwiseAndSpeedScalesIt) 
     EXPECT_NEAR(animator.GetNormalizedTime(), 0.25F, 1e-5F);
 }
 
-TEST_F(AnimatorTest, AListenerThatChangesTheStateEndsTheStep) {
-    animator.AddEventListener([this](const AnimationEvent& e) {
+TEST_F(AnimatorTest, AHandlerThatChangesTheStateEndsTheStep) {
+    const engine::core::ScopedConnection dies = animator.OnEvent.Connect([this](const AnimationEvent& e) {
         if (e.Name == "Impact") animator.Play("Death");
     });
     animator.Play("Hit");
@@ -135,13 +136,18 @@ TEST_F(AnimatorTest, AListenerThatChangesTheStateEndsTheStep) {
     EXPECT_EQ(animator.GetNormalizedTime(), 0);
 }
 
-TEST_F(AnimatorTest, ACopyPlaysFromTheDefaultStateWithTheSameParametersAndNoListeners) {
+TEST_F(AnimatorTest, ACopyPlaysFromTheDefaultStateWithTheSameParametersAndNoHandlers) {
     animator.SetInteger("Level", 5);
+    animator.SetSpeed(2);
+    animator.SetUseUnscaledTime(true);
     animator.Play("Death");
     auto copy = animator.Clone();
     auto& copied = static_cast<Animator&>(*copy);
     EXPECT_TRUE(copied.IsInState("Idle"));
     EXPECT_EQ(copied.GetInteger("Level"), 5);
+    EXPECT_EQ(copied.GetSpeed(), 2);
+    EXPECT_TRUE(copied.UsesUnscaledTime());
+    EXPECT_EQ(copied.OnEvent.Count(), 0U);
     events.clear();
     copied.Advance(0.1F);
     EXPECT_TRUE(events.empty());

@@ -111,4 +111,34 @@ TEST_F(ApplicationTest, LeavingASceneDisposesOnlyItsContainerAndQuitDisposesTheP
     EXPECT_EQ(log, (std::vector<std::string>{"scene.Dispose", "project.Dispose"}));
 }
 
+TEST_F(ApplicationTest, AWindowsStepWrapsEveryFrameUntilItIsCleared) {
+    app->Start("Play");
+    std::vector<float> deltas;
+    app->SetFrameStep([this, &deltas](float delta) {
+        log.push_back("pump");
+        app->RunGameFrame(delta);
+        log.push_back("present");
+        deltas.push_back(delta);
+    });
+    log.clear();
+    app->RunFrame(0.25f);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "pump");
+    EXPECT_EQ(log[1], "frame start") << "the game's frame runs inside the step";
+    EXPECT_EQ(log.back(), "present");
+    EXPECT_EQ(deltas, std::vector<float>{0.25f});
+
+    app->SetFrameStep({});
+    log.clear();
+    app->RunFrame(0.01f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "pump"), 0) << "the bare frame again";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "project.Tick"), 1);
+
+    app->SetFrameStep([this](float) { log.push_back("pump"); });
+    app->Quit();
+    log.clear();
+    app->RunFrame(0.01f);
+    EXPECT_TRUE(log.empty()) << "no step once the application has quit";
+}
+
 } // namespace

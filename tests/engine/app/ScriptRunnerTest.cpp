@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,7 +85,7 @@ namespace {
 
 TEST_F(ScriptRunnerTest, FocusAndBackgroundSendTheirNotices) {
     std::vector<engine::app::AppNotice> notices;
-    const int listener = app->AddNoticeListener([&](engine::app::AppNotice n) { notices.push_back(n); });
+    const engine::core::ScopedConnection heard = app->OnNotice.Connect([&](engine::app::AppNotice n) { notices.push_back(n); });
     ScriptRunner runner(*app, out);
     EXPECT_TRUE(runner.RunScript("focus off\nfocus on\nbackground on\nbackground off\n", err));
     using engine::app::AppNotice;
@@ -91,7 +93,6 @@ TEST_F(ScriptRunnerTest, FocusAndBackgroundSendTheirNotices) {
                                                 AppNotice::Resumed}));
     EXPECT_FALSE(runner.RunScript("focus maybe\n", err));
     EXPECT_EQ(err.str(), "script:1: usage: focus on|off\n");
-    app->RemoveNoticeListener(listener);
 }
 
 TEST_F(ScriptRunnerTest, TheClockMovesWithFramesAndCommands) {
@@ -107,6 +108,100 @@ TEST_F(ScriptRunnerTest, TheClockMovesWithFramesAndCommands) {
     }
     ScriptRunner withoutClock(*app, out);
     EXPECT_FALSE(withoutClock.RunScript("clock +1\n", err));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ParseScriptNumber, AcceptsOnlyFiniteNumbersWithinTheBounds) {
+    using engine::app::ScriptNumber;
+    struct Case {
+        const char* text;
+        ScriptNumber expected;
+    };
+    const std::vector<Case> cases{
+        {"0", ScriptNumber::Ok},        {"2.5", ScriptNumber::Ok},          {"10", ScriptNumber::Ok},
+        {"1e1", ScriptNumber::Ok},      {"10.5", ScriptNumber::OutOfRange}, {"-1", ScriptNumber::OutOfRange},
+        {"1e300", ScriptNumber::OutOfRange}, {"1e400", ScriptNumber::OutOfRange}, {"inf", ScriptNumber::OutOfRange},
+        {"nan", ScriptNumber::OutOfRange},   {"", ScriptNumber::NotANumber},      {"2x", ScriptNumber::NotANumber},
+        {"x", ScriptNumber::NotANumber},     {" 2", ScriptNumber::NotANumber},
+    };
+    for (const auto& c : cases) {
+        double value = -7;
+        EXPECT_EQ(engine::app::ParseScriptNumber(c.text, 0, 10, value), c.expected) << c.text;
+        if (c.expected != ScriptNumber::Ok) {
+            EXPECT_EQ(value, -7) << c.text << ": a refused number leaves the value";
+        }
+    }
+}
+
+TEST(ParseScriptCount, AcceptsOnlyWholeNumbersWithinTheBounds) {
+    using engine::app::ScriptNumber;
+    struct Case {
+        const char* text;
+        ScriptNumber expected;
+    };
+    const std::vector<Case> cases{
+        {"0", ScriptNumber::Ok},           {"100", ScriptNumber::Ok},
+        {"101", ScriptNumber::OutOfRange}, {"99999999999999999999", ScriptNumber::OutOfRange},
+        {"-1", ScriptNumber::OutOfRange},  {"1.5", ScriptNumber::NotANumber},
+        {"1e2", ScriptNumber::NotANumber}, {"", ScriptNumber::NotANumber},
+    };
+    for (const auto& c : cases) {
+        long value = -7;
+        EXPECT_EQ(engine::app::ParseScriptCount(c.text, 0, 100, value), c.expected) << c.text;
+    }
+}
+
+TEST_F(ScriptRunnerTest, NumbersOutsideTheirCommandsRangeStopTheScriptAndPlayNothing) {
+    engine::app::HeadlessClock clock(0);
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {"seconds 1e300\n", "script:1: seconds: 1e300 is not a number from 0 to 1000000\n"},
+        {"seconds inf\n", "script:1: seconds: inf is not a number from 0 to 1000000\n"},
+        {"seconds nan\n", "script:1: seconds: nan is not a number from 0 to 1000000\n"},
+        {"frames 1\nframes 99999999999999999999\n", "script:2: frames: 99999999999999999999 is not a number from 0 to 100000000\n"},
+        {"frames 100000001\n", "script:1: frames: 100000001 is not a number from 0 to 100000000\n"},
+        {"clock +nan\n", "script:1: clock: +nan is not a number from 0 to 31622400\n"},
+        {"clock +1e300\n", "script:1: clock: +1e300 is not a number from 0 to 31622400\n"},
+        {"clock +inf\n", "script:1: clock: +inf is not a number from 0 to 31622400\n"},
+        {"clock +-1\n", "script:1: usage: clock +S\n"},
+        {"frames -1\n", "script:1: usage: frames N\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream errors;
+        ScriptRunner runner(*app, out, 0.5F, &clock);
+        const long framesBefore = app->FrameCount();
+        const auto nowBefore = clock.NowUnixMs();
+        EXPECT_FALSE(runner.RunScript(c.script, errors)) << c.script;
+        EXPECT_EQ(errors.str(), c.error) << c.script;
+        // Only the script's good first lines played.
+        EXPECT_LE(app->FrameCount() - framesBefore, 1) << c.script;
+        EXPECT_LE(clock.NowUnixMs() - nowBefore, 500) << c.script;
+    }
+    // The bounds themselves are in range.
+    ScriptRunner runner(*app, out, 0.5F, &clock);
+    EXPECT_TRUE(runner.RunScript("clock +31622400\n", err)) << err.str();
+}
+
+TEST_F(ScriptRunnerTest, RunSecondsRefusesWhatNoScriptMayAsk) {
+    ScriptRunner runner(*app, out);
+    for (const double seconds : {-1.0, ScriptRunner::MaxSeconds * 2, std::nan(""), HUGE_VAL}) {
+        EXPECT_THROW(runner.RunSeconds(seconds), std::out_of_range) << seconds;
+    }
+    EXPECT_EQ(app->FrameCount(), 0);
+}
+
+TEST_F(ScriptRunnerTest, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+    ScriptRunner runner(*app, out);
+    EXPECT_TRUE(runner.RunScript("\xEF\xBB\xBF" "frames 2\n", err)) << err.str();
+    EXPECT_EQ(app->FrameCount(), 2);
+    // Only at the very start: anywhere else the bytes are part of a command.
+    EXPECT_FALSE(runner.RunScript("frames 1\n\xEF\xBB\xBF" "frames 1\n", err));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ struct AudioSourceTest : testing::Test {
     AudioEngine engine{backend};
     engine::scene::Scene scene{"Audio"};
     AudioSource* source = nullptr;
-    std::shared_ptr<const AudioClip> click = std::make_shared<const AudioClip>(AudioClip{"Click", 0.5F, ""});
+    std::shared_ptr<const AudioClip> click = std::make_shared<const AudioClip>(AudioClip{"Click", 0.5F, "Audio/click.wav"});
 
     void SetUp() override {
         AudioEngine::SetCurrent(&engine);
@@ -50,6 +50,7 @@ TEST_F(AudioSourceTest, OneShotIsRecordedWithItsGainAndPlaysForTheClipLength) {
     ASSERT_EQ(backend.Played.size(), 1U);
     const auto& play = backend.Played.front();
     EXPECT_EQ(play.Clip, "Click");
+    EXPECT_EQ(play.File, "Audio/click.wav") << "the output finds the sound through the clip itself";
     EXPECT_TRUE(play.OneShot);
     EXPECT_FLOAT_EQ(play.Volume, 0.4F);
     EXPECT_NEAR(play.Gain, 0.04F, 1e-6);

@@ -10,11 +10,20 @@
 
 namespace log_probe {
 
+// An optimised build turns a call in tail position into a jump that leaves no frame of the
+// caller; the probes must keep theirs to be found in the trace.
+inline void KeepFrame() { asm volatile("" ::: "memory"); }
+
 [[gnu::noinline]] std::vector<std::string> CaptureHere(engine::core::StackTracePolicy policy) {
-    return engine::core::CaptureStackTrace(policy);
+    auto frames = engine::core::CaptureStackTrace(policy);
+    KeepFrame();
+    return frames;
 }
 
-[[gnu::noinline]] void ReportFailure() { engine::core::Log::Error("tile pool empty"); }
+[[gnu::noinline]] void ReportFailure() {
+    engine::core::Log::Error("tile pool empty");
+    KeepFrame();
+}
 
 } // namespace log_probe
 
@@ -82,9 +91,11 @@ TEST_F(LogTest, RecordingLogKeepsTheConsoleQuiet) {
 TEST_F(LogTest, GameOnlyTraceKeepsGameFramesAndDropsEngineAndLibraryFrames) {
     const std::function<std::vector<std::string>(StackTracePolicy)> viaLibrary = log_probe::CaptureHere;
 
+    // The test runner's frames are library frames in every build type; the std::function call
+    // may be folded into a jump by an optimised build, so it is not counted on here.
     const auto full = viaLibrary(StackTracePolicy::Full);
     EXPECT_TRUE(AnyStartsWith(full, "log_probe::CaptureHere"));
-    EXPECT_TRUE(AnyStartsWith(full, "std::"));
+    EXPECT_TRUE(AnyStartsWith(full, "testing::"));
 
     const auto gameOnly = viaLibrary(StackTracePolicy::GameOnly);
     EXPECT_TRUE(AnyStartsWith(gameOnly, "log_probe::CaptureHere"));
@@ -110,6 +121,15 @@ TEST_F(LogTest, ErrorPolicyAppendsFramesThatRecordingLogLeavesOut) {
     EXPECT_EQ(sink.Lines[0].find("engine::"), std::string::npos);
     EXPECT_EQ(sink.Lines[1], "no frames");
     EXPECT_EQ(log.Entries()[0].second, "tile pool empty");
+}
+
+TEST_F(LogTest, AFullTraceStartsAtTheCallerInEveryBuildType) {
+    Log::SetStackTracePolicy(LogLevel::Error, StackTracePolicy::Full);
+    RecordingLog log;
+    FullTextSink sink;
+    log_probe::ReportFailure();
+    ASSERT_EQ(sink.Lines.size(), 1u);
+    EXPECT_TRUE(sink.Lines[0].starts_with("tile pool empty\n  at log_probe::ReportFailure")) << sink.Lines[0];
 }
 
 } // namespace

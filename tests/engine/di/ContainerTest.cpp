@@ -236,6 +236,23 @@ TEST_F(ContainerTest, FrameCallbacksRunInBindingOrderAndOnlyAfterStart) {
                                        "B.dtor", "A.dtor"));
 }
 
+TEST_F(ContainerTest, CallbackOrderNamesTheTakersOfEachCallbackInBindingOrder) {
+    using A = Probe<'A', IInitializable, ITickable>;
+    using B = Probe<'B', ITickable, IFixedTickable>;
+    Root.BindInterfacesAndSelf<A>();
+    Root.Bind<Probe<'N', ITickable>>();  // own type only: no callbacks
+    Root.BindInterfacesAndSelf<B>();
+    Root.Start();
+    const std::string a = engine::di::TypeName<A>();
+    const std::string b = engine::di::TypeName<B>();
+    using Callback = Container::Callback;
+    EXPECT_THAT(Root.CallbackOrder(Callback::Initialize), ElementsAre(a));
+    EXPECT_THAT(Root.CallbackOrder(Callback::Tick), ElementsAre(a, b));
+    EXPECT_THAT(Root.CallbackOrder(Callback::LateTick), IsEmpty());
+    EXPECT_THAT(Root.CallbackOrder(Callback::FixedTick), ElementsAre(b));
+    EXPECT_THAT(Root.CallbackOrder(Callback::Dispose), IsEmpty());
+}
+
 class FailingInitialize final : public IInitializable {
 public:
     void Initialize() override { throw std::runtime_error("no save slot"); }

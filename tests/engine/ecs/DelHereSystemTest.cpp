@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace engine::ecs {
 namespace {
 
@@ -26,7 +28,7 @@ TEST(DelHereSystemTest, StripsTheComponentAndDeletesEntitiesLeftBare) {
     units.Add(untouched);
 
     Systems systems(world);
-    systems.Add(DelHere<Hit>(world));
+    systems.Add(std::make_shared<DelHereSystem<Hit>>(world));
     systems.Init();
     systems.Run();
 

@@ -293,5 +293,40 @@ TEST_F(FilterTest, MovedIteratorHoldsTheOnlyLock) {
     EXPECT_EQ(filter.GetEntitiesCount(), 1);
 }
 
+// Changes skip the lock test while no filter of the world is iterated, so the world must know
+// exactly when one is: a filter not being iterated changes at once, the iterated ones (nested or
+// not) wait, and everything applies once the last loop ends.
+TEST_F(FilterTest, OnlyTheIteratedFiltersWaitForTheirLoopsToEnd) {
+    const auto units = MakeUnits(4);
+    Filter& all = _world.Filter<Unit>().End();
+    Filter& calm = _world.Filter<Unit>().Exc<Stunned>().End();
+    Filter& stunned = _world.Filter<Unit, Stunned>().End();
+    Filter& shielded = _world.Filter<Shielded>().End();
+    for (const Entity outer : all) {
+        if (outer != units[0]) continue;
+        for (const Entity inner : calm) {
+            if (inner != units[0]) continue;
+            _stunned.Add(units[1]);
+            _shielded.Add(units[2]);
+            EXPECT_EQ(calm.GetEntitiesCount(), 4) << "iterated: waits";
+            EXPECT_EQ(stunned.GetEntitiesCount(), 1) << "not iterated: at once";
+            EXPECT_EQ(shielded.GetEntitiesCount(), 1) << "not iterated: at once";
+        }
+        EXPECT_EQ(Sorted(calm.GetRawEntities()), Expected(calm)) << "applied when its loop ended";
+        _units.Del(units[3]);
+        EXPECT_EQ(all.GetEntitiesCount(), 4) << "still iterated: waits";
+        EXPECT_EQ(Sorted(calm.GetRawEntities()), Expected(calm)) << "no longer iterated: at once";
+    }
+    for (Filter* filter : {&all, &calm, &stunned, &shielded}) {
+        EXPECT_FALSE(filter->IsLocked());
+        EXPECT_EQ(Sorted(filter->GetRawEntities()), Expected(*filter));
+    }
+    // With no loop running, every change is seen at once again.
+    _shielded.Del(units[2]);
+    EXPECT_EQ(shielded.GetEntitiesCount(), 0);
+    _stunned.Del(units[1]);
+    EXPECT_EQ(Sorted(calm.GetRawEntities()), Expected(calm));
+}
+
 } // namespace
 } // namespace engine::ecs

@@ -107,6 +107,42 @@ TEST_F(PoolTest, ReferencesSurviveHeavyChurnInEveryPool) {
     EXPECT_EQ(_health.GetCount(), 10);
 }
 
+// Ids far past the first contiguous block land in separately allocated pages; every id keeps
+// its own cell on both sides of that edge.
+TEST_F(PoolTest, CellsStayPutOnBothSidesOfTheFirstBlock) {
+    constexpr int kEntities = 70'000;
+    std::vector<Entity> entities;
+    std::vector<Health*> health;
+    std::vector<Name*> names;
+    for (int i = 0; i < kEntities; ++i) {
+        const Entity e = _world.NewEntity();
+        entities.push_back(e);
+        health.push_back(&_health.Add(e));
+        health.back()->Hp = i;
+        if (i % 7 == 0) {
+            names.push_back(&_names.Add(e));
+            names.back()->Text = std::to_string(i);
+        }
+    }
+    for (int i = 0; i < kEntities; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        ASSERT_EQ(&_health.Get(entities[index]), health[index]) << "entity " << i;
+        ASSERT_EQ(health[index]->Hp, i) << "entity " << i;
+        if (i % 7 == 0) {
+            ASSERT_EQ(&_names.Get(entities[index]), names[index / 7]) << "entity " << i;
+            ASSERT_EQ(names[index / 7]->Text, std::to_string(i));
+        }
+    }
+    // A recycled id gets its old cell back, whichever side of the edge it is on.
+    for (const int i : {0, 1, kEntities / 2, kEntities - 1}) {
+        const auto index = static_cast<std::size_t>(i);
+        _world.DelEntity(entities[index]);
+        const Entity again = _world.NewEntity();
+        ASSERT_EQ(again, entities[index]);
+        EXPECT_EQ(&_health.Add(again), health[index]) << "entity " << i;
+    }
+}
+
 TEST_F(PoolTest, TagsNeedNoStateButCountPerEntity) {
     auto& marks = _world.GetPool<Marked>();
     const Entity a = _world.NewEntity();

@@ -173,3 +173,53 @@ TEST(WorldDestroyTest, DeletesEveryEntityAndIsIdempotent) {
 
 } // namespace
 } // namespace engine::ecs
+
+namespace engine::ecs {
+namespace {
+
+// Counts its live instances, so a delete that skips the destructor shows.
+struct Named {
+    Named() { ++Alive; }
+    Named(const Named&) = delete;
+    Named& operator=(const Named&) = delete;
+    ~Named() { --Alive; }
+    static inline int Alive = 0;
+    int Value = 0;
+};
+
+TEST(WorldEntitiesTest, DeletingEntitiesPastTheFirstSlotsEndsEveryComponentAndLeavesFiltersRight) {
+    World world(WorldConfig{.Entities = 1});
+    auto& positions = world.GetPool<Position>();
+    auto& names = world.GetPool<Named>();
+    Filter& both = world.Filter<Position, Named>().End();
+    Filter& unnamed = world.Filter<Position>().Exc<Named>().End();
+    std::vector<Entity> entities;
+    // Well past the one slot the filters start with, so they grow while in use.
+    for (int i = 0; i < 40; ++i) {
+        const Entity e = world.NewEntity();
+        positions.Add(e).X = i;
+        if (i % 2 == 0) names.Add(e).Value = i;
+        entities.push_back(e);
+    }
+    ASSERT_EQ(both.GetEntitiesCount(), 20);
+    ASSERT_EQ(unnamed.GetEntitiesCount(), 20);
+    for (int i = 0; i < 40; i += 4) world.DelEntity(entities[static_cast<std::size_t>(i)]);
+    for (int i = 1; i < 40; i += 4) world.DelEntity(entities[static_cast<std::size_t>(i)]);
+
+    EXPECT_EQ(Named::Alive, 10);
+    EXPECT_EQ(names.GetCount(), 10);
+    EXPECT_EQ(positions.GetCount(), 20);
+    EXPECT_EQ(both.GetEntitiesCount(), 10);
+    EXPECT_EQ(unnamed.GetEntitiesCount(), 10);
+    for (const Entity e : both) {
+        EXPECT_EQ(names.Get(e).Value, positions.Get(e).X);
+        EXPECT_EQ(positions.Get(e).X % 4, 2) << "only the named entities that were kept";
+    }
+    for (const Entity e : unnamed) EXPECT_EQ(positions.Get(e).X % 4, 3);
+    EXPECT_EQ(world.NewEntity(), entities[37]) << "the last deleted id comes back first";
+    world.Destroy();
+    EXPECT_EQ(Named::Alive, 0);
+}
+
+} // namespace
+} // namespace engine::ecs

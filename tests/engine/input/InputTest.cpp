@@ -170,6 +170,23 @@ TEST(Input, ClearDropsTouchesKeysAndWaitingEvents) {
     EXPECT_FALSE(input.GetKeyUp(Key::Space));
 }
 
+TEST(Input, PendingEventsAreToldByFingerAndByKeyUntilTheirFrame) {
+    Input input;
+    input.ReportTouchDown(0, {1, 1});
+    input.ReportTouchUp(0, {1, 1});
+    input.ReportKeyDown(Key::F2);
+    EXPECT_TRUE(input.HasPendingTouch(0));
+    EXPECT_FALSE(input.HasPendingTouch(1));
+    EXPECT_TRUE(input.HasPendingKey(Key::F2));
+    EXPECT_FALSE(input.HasPendingKey(Key::Space));
+    // The down and the key land; the lift waits for the next frame.
+    input.BeginFrame();
+    EXPECT_TRUE(input.HasPendingTouch(0));
+    EXPECT_FALSE(input.HasPendingKey(Key::F2));
+    input.BeginFrame();
+    EXPECT_FALSE(input.HasPendingTouch(0));
+}
+
 TEST(Input, CurrentIsTheLatestInstanceWhileItLives) {
     EXPECT_EQ(Input::Current(), nullptr);
     {

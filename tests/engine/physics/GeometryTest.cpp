@@ -86,6 +86,13 @@ TEST(Geometry, OverlapsGiveDepthAndANormalFromFirstToSecond) {
         {"turned box clear of a box", UnitBoxAt({0, 0, 0}), TurnedBox({1.3F, 0, 0}, 45, glm::vec3(0.5F)), std::nullopt},
         {"turned box corner in a box", UnitBoxAt({0, 0, 0}), TurnedBox({1.1F, 0, 0}, 45, glm::vec3(0.5F)),
          -(0.5F + 0.70710678F - 1.1F), {1, 0, 0}},
+        {"unturned boxes of two sizes overlap on z", UnitBoxAt({0, 0, 0}, {2, 0.5F, 0.5F}), UnitBoxAt({1, 0.2F, 0.9F}),
+         -0.1F, {0, 0, 1}},
+        // Turned alike: 1.2 and 0.1 along the world axes reach 0.919 along one turned face axis.
+        {"boxes turned alike overlap across a turned face", TurnedBox({0, 0, 0}, 45, glm::vec3(0.5F)),
+         TurnedBox({1.2F, 0, 0.1F}, 45, glm::vec3(0.5F)), -(1.0F - 1.3F * 0.70710678F), {0.70710678F, 0, 0.70710678F}},
+        {"boxes turned alike apart past a turned face", TurnedBox({0, 0, 0}, 45, glm::vec3(0.5F)),
+         TurnedBox({1.6F, 0, 0}, 45, glm::vec3(0.5F)), std::nullopt},
     };
     for (const ContactCase& c : cases) {
         const auto contact = ContactShapes(c.A, c.B);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -326,6 +327,117 @@ TEST_F(PhysicsWorldTest, TheLatestWorldIsCurrentWhileItLives) {
         EXPECT_EQ(PhysicsWorld::Current(), &other);
     }
     EXPECT_EQ(PhysicsWorld::Current(), nullptr);
+}
+
+// The sweep must find exactly the pairs a test of every pair finds, however the balls lie along
+// the sweep axis: a field of random balls, some fixed, some moving, some triggers.
+TEST_F(PhysicsWorldTest, TheSweepFindsEveryOverlappingPairOfARandomField) {
+    struct Ball {
+        glm::vec3 Center;
+        float Radius;
+        bool Dynamic;
+        bool Trigger;
+    };
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](float range) {
+        seed = seed * 1664525U + 1013904223U;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1U << 24) * range;
+    };
+    for (const float spread : {4.0F, 20.0F, 60.0F}) {
+        SCOPED_TRACE(spread);
+        engine::scene::Scene& own = scenes.CreateScene("field " + std::to_string(spread));
+        std::vector<Ball> balls;
+        std::vector<SceneObject*> objects;
+        for (int i = 0; i < 150; ++i) {
+            const Ball ball{{next(spread), next(spread / 4), next(spread / 4)}, 0.2F + next(1.5F), i % 3 == 0, i % 7 == 0};
+            SceneObject& object = own.CreateObject("ball");
+            object.GetTransform().SetPosition(ball.Center);
+            auto& sphere = object.AddComponent<SphereCollider>();
+            sphere.SetRadius(ball.Radius);
+            sphere.SetTrigger(ball.Trigger);
+            // Moving bodies with no velocity, so the step leaves them where they are.
+            if (ball.Dynamic) object.AddComponent<Rigidbody>();
+            balls.push_back(ball);
+            objects.push_back(&object);
+        }
+        int expected = 0;
+        for (size_t i = 0; i < balls.size(); ++i) {
+            for (size_t j = i + 1; j < balls.size(); ++j) {
+                const auto& a = balls[i];
+                const auto& b = balls[j];
+                // Every body here is dynamic, so a pair counts, trigger or not, when it has one.
+                if ((a.Dynamic || b.Dynamic) && glm::length(a.Center - b.Center) < a.Radius + b.Radius) ++expected;
+            }
+        }
+        world.Simulate(0.1F);
+        EXPECT_EQ(world.ContactCount(), expected);
+        for (SceneObject* object : objects) object->Destroy();
+        scenes.EndFrame();
+        world.Simulate(0.1F);
+        EXPECT_EQ(world.ContactCount(), 0);
+    }
+}
+
+TEST_F(PhysicsWorldTest, AStepSeesOnlyTheScenesOfItsSceneManager) {
+    SceneObject& ball = Object("ball", {0, 0, 0});
+    AddSphere(ball, 1.0F);
+    AddBody(ball, false, {1, 0, 0});
+    engine::scene::Scene elsewhere("Elsewhere");
+    elsewhere.Awake();
+    SceneObject& stranger = elsewhere.CreateObject("stranger");
+    stranger.AddComponent<SphereCollider>().SetRadius(1.0F);
+    stranger.AddComponent<Rigidbody>().SetVelocity({1, 0, 0});
+    ASSERT_EQ(Collider::Enabled().size(), 2U);
+
+    world.Simulate(1.0F);
+    EXPECT_EQ(world.ContactCount(), 0);
+    EXPECT_EQ(ball.GetTransform().GetPosition(), glm::vec3(1, 0, 0));
+    EXPECT_EQ(stranger.GetTransform().GetPosition(), glm::vec3(0, 0, 0));
+}
+
+// The step reuses a collider's world shape while nothing it depends on changes: every change of
+// pose, parent or shape setting must show in the very next step.
+TEST_F(PhysicsWorldTest, EveryChangeOfPoseParentOrShapeShowsInTheNextStep) {
+    struct Case {
+        const char* Name;
+        std::function<void(SceneObject& holder, SceneObject& box, BoxCollider& collider, SceneObject& near)> Change;
+    };
+    const Case cases[] = {
+        {"holder moved", [](SceneObject& h, auto&, auto&, auto&) { h.GetTransform().SetPosition({-5, 0, 0}); }},
+        {"holder scaled", [](SceneObject& h, auto&, auto&, auto&) { h.GetTransform().SetLocalScale({-1, 1, 1}); }},
+        {"holder turned", [](SceneObject& h, auto&, auto&, auto&) {
+             h.GetTransform().SetRotation(glm::angleAxis(glm::radians(180.0F), glm::vec3(0, 1, 0)));
+         }},
+        {"box moved locally", [](auto&, SceneObject& b, auto&, auto&) { b.GetTransform().SetLocalPosition({-5, 0, 0}); }},
+        {"box resized", [](auto&, auto&, BoxCollider& c, auto&) { c.SetSize({21, 1, 1}); }},
+        {"box centre moved", [](auto&, auto&, BoxCollider& c, auto&) { c.SetCenter({-10, 0, 0}); }},
+        {"box reparented", [](auto&, SceneObject& b, auto&, SceneObject& n) { b.SetParent(&n, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        engine::scene::Scene& own = scenes.CreateScene(c.Name);
+        // A ball at the origin; a box 5 to the right of a holder standing at x = 5 (so at 10); an
+        // empty object at x = -5. Each change brings the box onto the ball.
+        SceneObject& ball = own.CreateObject("ball");
+        ball.AddComponent<SphereCollider>().SetRadius(1.0F);
+        ball.AddComponent<Rigidbody>();
+        SceneObject& holder = own.CreateObject("holder");
+        holder.GetTransform().SetPosition({5, 0, 0});
+        SceneObject& box = holder.CreateChild("box");
+        box.GetTransform().SetLocalPosition({5, 0, 0});
+        auto& collider = box.AddComponent<BoxCollider>();
+        SceneObject& near = own.CreateObject("near");
+        near.GetTransform().SetPosition({-5, 0, 0});
+        world.Simulate(0.1F);
+        ASSERT_EQ(world.ContactCount(), 0);
+
+        c.Change(holder, box, collider, near);
+        world.Simulate(0.1F);
+        EXPECT_EQ(world.ContactCount(), 1);
+        for (SceneObject* object : {&ball, &holder, &near}) object->Destroy();
+        scenes.EndFrame();
+        world.Simulate(0.1F);
+    }
 }
 
 } // namespace

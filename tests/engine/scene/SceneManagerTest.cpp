@@ -79,6 +79,21 @@ TEST_F(SceneManagerTest, UnknownScenesAreRefusedAndTheActiveSceneStays) {
     EXPECT_FALSE(scenes.HasScene("Nowhere"));
 }
 
+TEST_F(SceneManagerTest, OnSceneLoadedIsRaisedOnceTheSceneIsActiveUntilTheConnectionEnds) {
+    std::vector<std::string> loaded;
+    engine::core::ScopedConnection heard = scenes.OnSceneLoaded.Connect([&](Scene& scene) {
+        loaded.push_back(scene.GetName() + (scenes.GetActiveScene() == &scene ? " active" : " not active"));
+    });
+    scenes.LoadScene("First");
+    const auto operation = scenes.LoadSceneAsync("Second");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"First active"}));
+    scenes.ProcessOperations();
+    EXPECT_THROW(scenes.LoadScene("Nowhere"), std::invalid_argument);
+    heard.Disconnect();
+    scenes.LoadScene("First");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"First active", "Second active"}));
+}
+
 TEST_F(SceneManagerTest, FindComponentsSkipsInactiveObjectsUnlessAsked) {
     auto& scene = scenes.LoadScene("First");
     scene.FindObject("a")->SetActive(false);

@@ -177,4 +177,76 @@ TEST_F(SceneObjectTest, AChildFollowsItsParentIntoAnotherScene) {
     EXPECT_TRUE(Take().empty());
 }
 
+// Lifting many children at once must leave exactly what lifting them one by one leaves: the
+// same roots in the same order, the same children left behind, the same local poses.
+TEST(SceneObjectDetachAll, LeavesWhatOneSetParentAtATimeLeaves) {
+    // Names of the roots, then of every object's children, as one line each.
+    const auto shape = [](const Scene& scene) {
+        std::vector<std::string> lines;
+        std::string roots;
+        for (const auto& root : scene.GetObjects()) roots += root->GetName() + " ";
+        lines.push_back(roots);
+        std::vector<const SceneObject*> todo;
+        for (const auto& root : scene.GetObjects()) todo.push_back(root.get());
+        while (!todo.empty()) {
+            const SceneObject* object = todo.back();
+            todo.pop_back();
+            std::string line = object->GetName() + ":";
+            for (const auto& child : object->GetChildren()) {
+                line += " " + child->GetName();
+                todo.push_back(child.get());
+            }
+            const auto position = object->GetTransform().GetLocalPosition();
+            line += " @" + std::to_string(position.x);
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    // Picks, from a root with children c0..c5 (c1 holding g0 and g1), the objects to lift.
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Lifted;
+    };
+    const Case cases[] = {
+        {"every child in order", {"c0", "c1", "c2", "c3", "c4", "c5"}},
+        {"last first", {"c5", "c4", "c3", "c2", "c1", "c0"}},
+        {"children and grandchildren", {"c1", "c3", "g0", "g1"}},
+        {"a grandchild before its parent", {"g1", "c1"}},
+        {"a root and a repeat are ignored", {"root", "c2", "c2", "other"}},
+        {"nothing", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::vector<std::string>> results;
+        for (const bool batch : {false, true}) {
+            Scene scene("Test");
+            scene.Awake();
+            SceneObject& root = scene.CreateObject("root");
+            root.GetTransform().SetLocalPosition({10, 0, 0});
+            scene.CreateObject("other");
+            std::vector<SceneObject*> all{&root};
+            for (int i = 0; i < 6; ++i) {
+                SceneObject& child = root.CreateChild("c" + std::to_string(i));
+                child.GetTransform().SetLocalPosition({static_cast<float>(i), 0, 0});
+                all.push_back(&child);
+            }
+            for (int i = 0; i < 2; ++i) all.push_back(&all[2]->CreateChild("g" + std::to_string(i)));
+            all.push_back(scene.FindObject("other"));
+            std::vector<SceneObject*> lifted;
+            for (const auto& name : c.Lifted) {
+                for (SceneObject* object : all) {
+                    if (object->GetName() == name) lifted.push_back(object);
+                }
+            }
+            if (batch) {
+                SceneObject::DetachAll(lifted);
+            } else {
+                for (SceneObject* object : lifted) object->SetParent(nullptr, false);
+            }
+            results.push_back(shape(scene));
+        }
+        EXPECT_EQ(results[1], results[0]);
+    }
+}
+
 } // namespace

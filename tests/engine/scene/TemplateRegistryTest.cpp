@@ -31,6 +31,19 @@ public:
 
 class Uncopyable final : public Component {};
 
+// Links to a renderer of its template; notes on Awake which renderer it reached.
+class Linker final : public Component, public engine::scene::ITemplateLinked {
+public:
+    engine::scene::Handle<Renderer> Target;
+    std::string SeenOnAwake;
+
+    void Awake() override { SeenOnAwake = Target ? Target->SpriteName : "none"; }
+    [[nodiscard]] std::unique_ptr<Component> Clone() const override { return std::make_unique<Linker>(*this); }
+    void LinkCopy(const engine::scene::TemplateCopy& copy) override {
+        Target = engine::scene::Handle(copy.CopyOf(Target.Get()));
+    }
+};
+
 struct TemplateRegistryTest : testing::Test {
     std::vector<std::string> awoken;
     SceneManager scenes;
@@ -81,6 +94,26 @@ TEST_F(TemplateRegistryTest, StoredTemplatesAreDeepCopiesThatLeaveThePrototypeAl
     EXPECT_EQ(second.GetComponentInChildren<Renderer>(true)->SpriteName, "stored");
     EXPECT_EQ(templates.Instantiate("Stored", *scenes.GetActiveScene()).GetComponentInChildren<Renderer>(true)->SpriteName,
               "stored");
+}
+
+TEST_F(TemplateRegistryTest, LinksInsideAStoredTemplatePointIntoTheInstanceBeforeItWakes) {
+    auto& outsider = scenes.GetActiveScene()->CreateObject("outsider").AddComponent<Renderer>();
+    outsider.SpriteName = "outsider";
+    auto& prototype = templates.CreatePrototype("Linked");
+    auto& inner = prototype.CreateChild("body").CreateChild("model").AddComponent<Renderer>();
+    inner.SpriteName = "model";
+    prototype.AddComponent<Linker>().Target = engine::scene::Handle(&inner);
+    prototype.CreateChild("stray").AddComponent<Linker>().Target = engine::scene::Handle(&outsider);
+
+    auto& made = templates.Instantiate("Linked");
+    const auto linkers = made.GetComponentsInChildren<Linker>(true);
+    ASSERT_EQ(linkers.size(), 2u);
+    auto* own = made.GetTransform().Find("body")->Find("model")->GetObject().GetComponent<Renderer>();
+    EXPECT_EQ(linkers[0]->Target.Get(), own) << "the instance's own renderer, not the prototype's";
+    EXPECT_EQ(linkers[0]->SeenOnAwake, "model");
+    EXPECT_EQ(linkers[1]->Target.Get(), nullptr) << "a link out of the template has no counterpart";
+    EXPECT_EQ(linkers[1]->SeenOnAwake, "none");
+    EXPECT_EQ(prototype.GetComponent<Linker>()->Target.Get(), &inner) << "the prototype keeps its link";
 }
 
 TEST_F(TemplateRegistryTest, FailedInstancesLeaveNothingBehind) {

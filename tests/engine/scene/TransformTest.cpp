@@ -5,6 +5,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -112,6 +115,32 @@ TEST_F(TransformTest, LookAtTurnsForwardTowardTheTarget) {
     for (const Case& k : cases) {
         looker.GetTransform().LookAt(k.Target, k.Up);
         ExpectNear(looker.GetTransform().Forward(), glm::normalize(k.Target), "forward");
+    }
+}
+
+// The root's shortcut must give what the matrix gives. It does the same operations in the same
+// order, so on a target without fused multiply-add the two agree to the bit; allow an ulp or so
+// for targets where the compiler may fuse one of them.
+TEST(TransformPoint, OfARootIsTheMatrixProduct) {
+    Scene scene("Test");
+    SceneObject& root = scene.CreateObject("root");
+    Transform& transform = root.GetTransform();
+    std::uint32_t seed = 99;
+    const auto next = [&seed](float range) {
+        seed = seed * 1664525U + 1013904223U;
+        return (static_cast<float>(seed >> 8) / static_cast<float>(1U << 24) - 0.5F) * range;
+    };
+    for (int i = 0; i < 200; ++i) {
+        transform.SetLocalPosition({next(200), next(200), next(200)});
+        transform.SetLocalRotation(glm::normalize(glm::quat(next(2), next(2), next(2), next(2))));
+        transform.SetLocalScale({next(6), next(6), next(6)});
+        const glm::vec3 point{next(10), next(10), next(10)};
+        const glm::vec3 byMatrix(transform.GetLocalToWorldMatrix() * glm::vec4(point, 1.0F));
+        const glm::vec3 shortcut = transform.TransformPoint(point);
+        for (int axis = 0; axis < 3; ++axis) {
+            const float scale = std::max(1.0F, std::abs(byMatrix[axis]));
+            EXPECT_NEAR(shortcut[axis], byMatrix[axis], scale * 4e-7F) << i << " axis " << axis;
+        }
     }
 }
 

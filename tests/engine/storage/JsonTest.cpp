@@ -1,5 +1,6 @@
 #include "engine/storage/Json.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/DataError.h"
 #include "engine/storage/Resources.h"
 
@@ -270,6 +271,64 @@ struct NumberRecord {
 TEST(JsonText, NumbersTooLargeForADoubleAreBadData) {
     NumberRecord record;
     EXPECT_THROW(engine::storage::ReadJsonText("{\"Value\": 1e999}", record, "big.json"), engine::storage::DataError);
+}
+
+} // namespace
+
+namespace {
+
+struct WarnedRecord {
+    int Level = 0;
+    struct Inner {
+        bool On = false;
+        template <class V>
+        void Fields(V& v) {
+            v("On", On);
+        }
+    } Debug;
+    template <class V>
+    void Fields(V& v) {
+        v("Level", Level);
+        v("Debug", Debug);
+    }
+};
+
+TEST(JsonRecord, KeyNoFieldReadsGetsOneWarningNamingFileAndKey) {
+    engine::core::RecordingLog log;
+    WarnedRecord record;
+    engine::storage::ReadJsonText(R"({"Levell": 3, "Level": 2, "Debug": {"On": true, "Of": 1}})", record,
+                                  "GameSettings.json");
+    EXPECT_EQ(record.Level, 2);
+    EXPECT_TRUE(record.Debug.On);
+    EXPECT_EQ(log.Count(engine::core::LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains(engine::core::LogLevel::Warning, R"(GameSettings.json: key "Levell": no field reads this key)"));
+    EXPECT_TRUE(log.Contains(engine::core::LogLevel::Warning, R"(GameSettings.json: key "Debug.Of": no field reads this key)"));
+}
+
+TEST(JsonRecord, NestingDeeperThanTheLimitIsRefusedWithAShortMessage) {
+    struct Case {
+        std::string Text;
+        bool Refused;
+    };
+    const Case cases[] = {
+        {R"({"Level": )" + std::string(100000, '[') + std::string(100000, ']') + "}", true},
+        {std::string(513, '[') + std::string(513, ']'), true},
+        {R"({"Level": )" + std::string(511, '[') + std::string(511, ']') + "}", false},
+        // Brackets inside strings are text, not nesting.
+        {R"({"Level": ")" + std::string(1000, '[') + R"(\""})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text.size());
+        WarnedRecord record;
+        try {
+            engine::storage::ReadJsonText(c.Text, record, "deep.json");
+            ADD_FAILURE() << "no error";
+        } catch (const engine::storage::DataError& e) {
+            const std::string message = e.what();
+            EXPECT_LT(message.size(), 200U);
+            EXPECT_EQ(message.find("nesting deeper than 512") != std::string::npos, c.Refused) << message.substr(0, 200);
+        }
+    }
 }
 
 } // namespace

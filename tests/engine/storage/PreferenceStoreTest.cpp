@@ -135,21 +135,96 @@ TEST_F(PreferenceStoreTest, MissingFileIsAnEmptyStore) {
 }
 
 TEST_F(PreferenceStoreTest, CorruptFileIsSetAsideAndStoreStartsEmpty) {
-    const char* contents[] = {R"({"Name": "Ann", "Gold": )", R"(["Name", "Ann"])", ""};
-    for (const char* content : contents) {
-        SCOPED_TRACE(content);
+    // Each bad file gets its own copy: a later one never replaces an earlier one.
+    struct Case {
+        std::string Content;
+        const char* Copy;
+    };
+    const Case cases[] = {
+        {R"({"Name": "Ann", "Gold": )", "prefs.json.corrupt"},
+        {R"(["Name", "Ann"])", "prefs.json.corrupt.2"},
+        {"", "prefs.json.corrupt.3"},
+        {"{\"Name\": " + std::string(600, '[') + std::string(600, ']') + "}", "prefs.json.corrupt.4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Copy);
         _log.Clear();
-        WriteText(_file, content);
+        WriteText(_file, c.Content);
         {
             PreferenceStore store(_file);
             EXPECT_FALSE(store.HasKey("Name"));
             EXPECT_EQ(_log.Count(LogLevel::Error), 1);
             EXPECT_TRUE(_log.Contains(LogLevel::Error, _file.string()));
-            EXPECT_EQ(ReadText(_folder / "prefs.json.corrupt"), content);
+            EXPECT_TRUE(_log.Contains(LogLevel::Error, c.Copy));
             store.SetInt("Gold", 3);
             EXPECT_TRUE(store.Flush());
         }
         EXPECT_EQ(PreferenceStore(_file).GetInt("Gold"), 3);
+    }
+    for (const auto& c : cases) EXPECT_EQ(ReadText(_folder / c.Copy), c.Content) << c.Copy;
+}
+
+TEST_F(PreferenceStoreTest, SameCorruptFileMetTwiceIsKeptOnce) {
+    // A launch that ends before its first write meets the same bad file again.
+    WriteText(_file, "{oops");
+    { PreferenceStore store(_file); }
+    { PreferenceStore store(_file); }
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"prefs.json", "prefs.json.corrupt"}));
+}
+
+TEST_F(PreferenceStoreTest, TooDeepFileIsRefusedAndNeverWrittenBack) {
+    // Deep enough to exhaust the stack of any recursive walk over it.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    WriteText(_file, R"({"Name": "Ann", "Hostile": )" + deep + "}");
+    {
+        PreferenceStore store(_file);
+        EXPECT_FALSE(store.HasKey("Hostile"));
+        EXPECT_TRUE(_log.Contains(LogLevel::Error, "nesting deeper than 512"));
+        store.SetString("Name", "Bo");
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_LT(ReadText(_file).size(), 100U);
+    EXPECT_EQ(PreferenceStore(_file).GetString("Name"), "Bo");
+}
+
+TEST_F(PreferenceStoreTest, StaleTempFilesOfTheStoreAreRemovedOnLoad) {
+    {
+        PreferenceStore store(_file);
+        store.SetInt("Gold", 9);
+        ASSERT_TRUE(store.Flush());
+    }
+    // What a kill inside Flush leaves, beside files that only look alike and must stay.
+    const std::vector<std::string> temps = {"prefs.json.tmpA1b2C3", "prefs.json.tmp000000"};
+    const std::vector<std::string> others = {"other.json.tmpA1b2C3", "prefs.json.tmpAB", "prefs.json.tmp-1234567",
+                                             "prefs.json.corrupt"};
+    for (const auto& name : temps) WriteText(_folder / name, R"({"Gold": 1})");
+    for (const auto& name : others) WriteText(_folder / name, "x");
+    PreferenceStore store(_file);
+    EXPECT_EQ(store.GetInt("Gold"), 9);
+    std::vector<std::string> expected = others;
+    expected.push_back("prefs.json");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderEntries(), expected);
+}
+
+TEST_F(PreferenceStoreTest, ValueOfAnyKindGivesItsKindAndJsonText) {
+    WriteText(_file, R"({"Text": "a\"b", "Object": {"k": [1, 2]}, "Count": 3})");
+    PreferenceStore store(_file);
+    struct Case {
+        const char* Key;
+        const char* Kind;
+        const char* Json;
+    };
+    const Case cases[] = {
+        {"Text", "string", R"("a\"b")"},
+        {"Object", "object", R"({"k":[1,2]})"},
+        {"Count", "number", "3"},
+        {"Missing", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Key);
+        EXPECT_EQ(store.ValueKind(c.Key), c.Kind);
+        EXPECT_EQ(store.GetJsonText(c.Key), c.Json);
     }
 }
 

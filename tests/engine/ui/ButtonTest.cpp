@@ -19,30 +19,47 @@ struct ButtonTest : uitest::UiTest {
     }
 };
 
-TEST_F(ButtonTest, ListenersRunInOrderAndGoByTheirIds) {
-    const int first = button->AddListener([this] { calls.push_back(1); });
-    button->AddListener([this] { calls.push_back(2); });
+TEST_F(ButtonTest, HandlersRunInOrderUntilTheirConnectionEnds) {
+    engine::core::ScopedConnection first = button->OnClick.Connect([this] { calls.push_back(1); });
+    const engine::core::ScopedConnection second = button->OnClick.Connect([this] { calls.push_back(2); });
     EXPECT_TRUE(button->Click());
-    button->RemoveListener(first);
-    button->RemoveListener(12345);
+    first.Disconnect();
     button->Click();
-    EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
+    {
+        const engine::core::ScopedConnection scoped = button->OnClick.Connect([this] { calls.push_back(3); });
+        button->Click();
+    }
+    button->Click();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 2, 2, 3, 2}));
 }
 
-TEST_F(ButtonTest, AListenerRemovedDuringAClickDoesNotRunAndOneAddedRunsNextTime) {
-    int second = 0;
-    button->AddListener([&] {
+TEST_F(ButtonTest, AHandlerDisconnectedDuringAClickDoesNotRunAndOneConnectedRunsNextTime) {
+    engine::core::ScopedConnection second;
+    engine::core::ScopedConnection added;
+    const engine::core::ScopedConnection first = button->OnClick.Connect([&] {
         calls.push_back(1);
-        button->RemoveListener(second);
-        button->AddListener([this] { calls.push_back(3); });
+        second.Disconnect();
+        added = button->OnClick.Connect([this] { calls.push_back(3); });
     });
-    second = button->AddListener([this] { calls.push_back(2); });
+    second = button->OnClick.Connect([this] { calls.push_back(2); });
     button->Click();
     EXPECT_EQ(calls, (std::vector<int>{1}));
 }
 
+TEST_F(ButtonTest, AConnectionOutlivingItsButtonEndsQuietly) {
+    engine::core::ScopedConnection first = button->OnClick.Connect([this] { calls.push_back(1); });
+    engine::core::ScopedConnection second = button->OnClick.Connect([this] { calls.push_back(2); });
+    first.Disconnect();
+    button->GetObject().Destroy();
+    scene->EndFrame();
+    EXPECT_FALSE(second.Connected());
+    second.Disconnect();
+    first.Disconnect();
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(ButtonTest, NotInteractableButtonsDoNotClick) {
-    button->AddListener([this] { calls.push_back(1); });
+    const engine::core::ScopedConnection handler = button->OnClick.Connect([this] { calls.push_back(1); });
     struct Case {
         const char* name;
         std::function<void()> lock;
@@ -65,12 +82,12 @@ TEST_F(ButtonTest, NotInteractableButtonsDoNotClick) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(ButtonTest, ACopyFromATemplateHasNoListeners) {
-    button->AddListener([] {});
+TEST_F(ButtonTest, ACopyFromATemplateHasNoHandlers) {
+    const engine::core::ScopedConnection handler = button->OnClick.Connect([] {});
     button->SetInteractable(false);
     auto copy = button->Clone();
     auto& copied = static_cast<Button&>(*copy);
-    EXPECT_EQ(copied.GetListenerCount(), 0U);
+    EXPECT_EQ(copied.OnClick.Count(), 0U);
     EXPECT_FALSE(copied.GetInteractable());
 }
 

@@ -12,12 +12,14 @@ struct EventSystemTest : uitest::UiTest {
     Button* right = nullptr;
     int leftClicks = 0;
     int rightClicks = 0;
+    engine::core::ScopedConnection leftHeard;
+    engine::core::ScopedConnection rightHeard;
     void SetUp() override {
         UiTest::SetUp();
         left = &Element(*canvasObject, "Left", {200, 640}, {100, 100}).GetObject().AddComponent<Button>();
         right = &Element(*canvasObject, "Right", {500, 640}, {100, 100}).GetObject().AddComponent<Button>();
-        left->AddListener([this] { ++leftClicks; });
-        right->AddListener([this] { ++rightClicks; });
+        leftHeard = left->OnClick.Connect([this] { ++leftClicks; });
+        rightHeard = right->OnClick.Connect([this] { ++rightClicks; });
     }
 };
 

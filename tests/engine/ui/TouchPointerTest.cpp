@@ -4,7 +4,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
-#include "engine/input/AppInput.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -46,11 +45,12 @@ struct Script {
 struct TouchPointerTest : uitest::UiTest {
     Button* button = nullptr;
     int clicks = 0;
+    engine::core::ScopedConnection heard;
 
     void SetUp() override {
         UiTest::SetUp();
         button = &Element(*canvasObject, "Button", On, {200, 100}).GetObject().AddComponent<Button>();
-        button->AddListener([this] { ++clicks; });
+        heard = button->OnClick.Connect([this] { ++clicks; });
     }
 };
 
@@ -119,12 +119,12 @@ TEST(TouchPointerAttach, TheApplicationFeedsTheInterfaceTheTouchesOfEachFrame) {
             rect.Pivot = {0.5F, 0.5F};
             rect.SizeDelta = {200, 100};
             rect.AnchoredPosition = On;
-            rect.GetObject().AddComponent<Button>().AddListener([&clicks] { ++clicks; });
+            static_cast<void>(rect.GetObject().AddComponent<Button>().OnClick.Connect([&clicks] { ++clicks; }));
         });
         app.Start("Game");
         engine::ui::EventSystem events(app.Scenes());
-        engine::input::AttachInput(app, input);
-        engine::ui::AttachTouchPointer(app, events, input);
+        app.AddFrameStartHook([&input] { input.BeginFrame(); });
+        app.AddFrameStartHook([&events, &input] { engine::ui::FeedTouchPointer(events, input); });
 
         input.ReportTouchDown(0, On);
         input.ReportTouchUp(0, On);

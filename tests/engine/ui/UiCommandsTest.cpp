@@ -3,8 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Time.h"
-#include "engine/input/AppInput.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputCommands.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -54,7 +54,7 @@ struct UiCommandsTest : testing::Test {
             canvas.AddComponent<RectTransform>();
             auto& window = Box(canvas, "CoreGame", {360, 640}, {720, 1280}).GetObject();
             auto& start = Box(window, "StartButton", {360, 200}, {300, 100}).GetObject();
-            start.AddComponent<Button>().AddListener([this] { ++starts; });
+            static_cast<void>(start.AddComponent<Button>().OnClick.Connect([this] { ++starts; }));
             auto& label = Box(start, "Label", {150, 50}, {300, 100}).GetObject();
             label.AddComponent<engine::ui::Text>().SetText("<color=red>Start</color>");
             Box(window, "Locked", {360, 400}, {100, 100}).GetObject().AddComponent<Button>().SetInteractable(false);
@@ -76,8 +76,12 @@ struct UiCommandsTest : testing::Test {
     }
     bool Run(const std::string& script, engine::input::Input* input = nullptr) {
         engine::app::ScriptRunner runner(*app, out);
-        engine::ui::RegisterUiCommands(runner, *app, input);
-        if (input != nullptr) engine::input::RegisterInputCommands(runner, *app, *input);
+        engine::ui::RegisterUiCommands(runner, app->Scenes(), input);
+        if (input != nullptr) {
+            engine::input::RegisterInputCommands(runner, *input, [this] {
+                return glm::ivec2(app->GetScreen().Width(), app->GetScreen().Height());
+            });
+        }
         return runner.RunScript(script, err);
     }
 };
@@ -136,9 +140,9 @@ struct UiCommandsInputTest : UiCommandsTest {
     std::vector<SeenTouch> seen;
 
     void Attach(bool pointer) {
-        engine::input::AttachInput(*app, input);
+        app->AddFrameStartHook([this] { input.BeginFrame(); });
         events = std::make_unique<engine::ui::EventSystem>(app->Scenes());
-        if (pointer) engine::ui::AttachTouchPointer(*app, *events, input);
+        if (pointer) app->AddFrameStartHook([this] { engine::ui::FeedTouchPointer(*events, input); });
         app->AddFrameStartHook([this] {
             if (input.TouchCount() > 0) seen.push_back({input.GetTouch(0).Phase, input.GetTouch(0).Position});
         });

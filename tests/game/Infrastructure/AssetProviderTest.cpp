@@ -1,7 +1,17 @@
 #include "Infrastructure/AssetProvider.h"
 
+#include "Common/Audio/AudioConfig.h"
+#include "Common/Configs/MapConfig.h"
+#include "Inventories/ItemConfig.h"
+#include "Inventories/ItemData.h"
+#include "UI/Tooltips/TooltipsConfig.h"
+
 #include "engine/core/Log.h"
+#include "engine/storage/DataError.h"
 #include "engine/storage/Resources.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +44,58 @@ TEST_F(AssetProviderTest, SettingsReadOnceWithDefaultsForMissingKeysAndReference
     EXPECT_EQ(settings.SoftConfig.Get(), gem);
     ASSERT_EQ(settings.StartItems.size(), 1u);
     EXPECT_EQ(settings.StartItems[0].Config->Title, "First coin");
+
+    // Sub-configs are fields of the settings; one the file does not name stays empty.
+    ASSERT_TRUE(settings.AudioConfig);
+    EXPECT_TRUE(settings.AudioConfig->Clips.contains("Click"));
+    ASSERT_TRUE(settings.TooltipsConfig);
+    EXPECT_EQ(settings.TooltipsConfig->CellPrefab, "TooltipCell");
+    EXPECT_FALSE(settings.ScaleUpSettings);
+    EXPECT_FALSE(settings.FlightItemsConfig);
+}
+
+// Errors name the file actually read (wherever the resources are) and the key in it.
+TEST(AssetProviderErrors, NameTheFileReadAndTheKey) {
+    struct Case {
+        const char* name;
+        const char* settings;
+        const char* otherFile;
+        const char* otherJson;
+        const char* file;  // the file the error names
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"wrong kind of value", R"({"TargetFrameRate": "fast"})", "", "", "GameSettings",
+         "key \"TargetFrameRate\": expected an integer"},
+        {"bad value in a referenced asset", R"({"GameplayMapConfig": "Maps/Run"})", "Maps/Run", R"({"SceneName": 5})",
+         "Maps/Run", "key \"SceneName\""},
+        {"name leaving the resources", R"({"GameplayMapConfig": "Maps/../../Run"})", "", "", "GameSettings",
+         "key \"GameplayMapConfig\": asset name \"Maps/../../Run\" refused"},
+        {"one asset read as two types", R"({"GameplayMapConfig": "Items/Coin", "SoftConfig": "Items/Coin"})",
+         "Items/Coin", R"({"Id": "coin"})", "Items/Coin", "the asset is read as two different types"},
+        {"missing settings", nullptr, "", "", "GameSettings", "the settings asset is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto root = std::filesystem::temp_directory_path() / "tb-asset-errors";
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Maps");
+        std::filesystem::create_directories(root / "Items");
+        if (c.settings) std::ofstream(root / "GameSettings.json") << c.settings;
+        if (*c.otherFile) std::ofstream(root / (std::string(c.otherFile) + ".json")) << c.otherJson;
+        engine::storage::Resources resources(root);
+        AssetProvider assets(resources);
+        try {
+            (void)assets.Settings();
+            ADD_FAILURE() << "read";
+        } catch (const engine::storage::DataError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind((root / (std::string(c.file) + ".json")).generic_string() + ": ", 0), 0U)
+                << message;
+            EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+        }
+        std::filesystem::remove_all(root);
+    }
 }
 
 TEST_F(AssetProviderTest, DuplicateIdsKeepTheFirstAndCostOneErrorEach) {

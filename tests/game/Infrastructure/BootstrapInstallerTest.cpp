@@ -3,10 +3,12 @@
 #include "Common/Pauses/PauseService.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Scenes/GameScenes.h"
+#include "CallbackOrderCheck.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/DataError.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,21 @@ TEST(BootstrapInstallerStart, AThrowingInitialiseStopsTheOnesAfterIt) {
     }
     std::filesystem::remove_all(dataDir);
     engine::core::Time::Reset();
+}
+
+// Later initialisers read the save record, the pause sets the time scale before any scene runs.
+TEST_F(BootstrapInstallerTest, ProjectCallbacksRunInTheDocumentedOrder) {
+    app->Start(Scenes::LoadingSceneName);
+    using callbackorder::Callback;
+    callbackorder::ExpectOrders(
+        *app->GetProjectContainer(),
+        {{Callback::Initialize, "initialise",
+          {"InitGameStateService", "BootstrapInstaller", "BootstrapService", "PreventSleepService", "PauseService",
+           "LoadingLobbyService", "AdsService", "PurchaseService", "AnalyticsService", "TimeFunnelService",
+           "DayChangeService", "InventoryService", "AudioService", "SoundsFactory"}},
+         {Callback::Tick, "tick", {"PauseService", "TimeFunnelService", "DayChangeService", "AudioService"}},
+         {Callback::LateTick, "late tick", {}},
+         {Callback::FixedTick, "fixed tick", {}}});
 }
 
 TEST_F(BootstrapInstallerTest, AStartOutsideTheEntrySceneStaysThere) {

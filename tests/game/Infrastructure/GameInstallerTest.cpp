@@ -1,20 +1,22 @@
 #include "Infrastructure/GameInstaller.h"
+#include "Core/CoreDestroyFeature.h"
+#include "Core/CoreStateMachines/CoreStateSystems.h"
 
 #include "Common/Audio/SoundsParentProvider.h"
 #include "Common/Ecs/EcsFactory.h"
+#include "Common/Ecs/Features/ProxyFeature.h"
 #include "Common/Ecs/Inputs/InputFeature.h"
 #include "Common/Ecs/NewTag.h"
 #include "Common/Ecs/Physics/PhysicComponents.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
-#include "Common/Ecs/Commons/ScalerSystem.h"
-#include "Common/Ecs/Commons/TimerSystem.h"
-#include "Common/Ecs/Destroy/DestroyEntitySystem.h"
-#include "Common/Ecs/Destroy/GameObjectDestroySystem.h"
-#include "Common/Ecs/Destroy/UnpackChildsBeforeDestroySystem.h"
+#include "Common/Ecs/Commons/CommonSystems.h"
+#include "Common/Ecs/Destroy/DestroySystems.h"
 #include "Common/Ecs/DrawGizmos/OnDrawGizmosSystem.h"
 #include "Common/Ecs/Effects/SpawnEffectSystem.h"
+#include "Core/Parallaxes/ParallaxSystems.h"
+#include "Core/Shakes/ShakeEffectSystem.h"
 #include "Common/Ecs/Shared/RegisterMapObjectsSystem.h"
-#include "Common/Movements/LinearMovementSystem.h"
+#include "Common/Movements/MovementFeature.h"
 #include "Infrastructure/CameraProvider.h"
 #include "Infrastructure/LobbyGameInstaller.h"
 #include "Infrastructure/CoreGameInstaller.h"
@@ -78,12 +80,13 @@ public:
     explicit TestGameInstaller(TestSceneData& sceneData) : _sceneData(sceneData) {}
 
     void InstallBindings(engine::di::Container& container) override {
-        container.Bind<SharedDataProvider>();
-        container.BindInterfaceTo<Infrastructure::ISystemFactory, Infrastructure::SystemFactory>();
+        BindScenePlumbing(container);
         CreateWorld(container);
         container.BindInterfacesAndSelf<SceneService>();
         SetupSystems(container);
-        BindInstaller(container);
+        // The late group is empty in both play scenes; this one shows it is run and torn down too.
+        _lateUpdateSystems->Add(std::make_shared<RecordingSystem>());
+        BindInstaller(container, *this);
     }
 
 protected:
@@ -91,10 +94,11 @@ protected:
         return MakeSharedData<::Common::Ecs::Shared::CoreSharedData>(std::move(world), _sceneData);
     }
 
-    void SetupSystems(engine::di::Container& container) override {
-        _updateSystems->Add(container.Resolve<Infrastructure::ISystemFactory>().Create<RecordingSystem>());
-        _lateUpdateSystems->Add(std::make_shared<RecordingSystem>());
-        InjectGroups();
+    ::Common::Ecs::Features::Feature UpdateOrder(Infrastructure::ISystemFactory& factory,
+                                                 engine::ecs::World& /*world*/) override {
+        ::Common::Ecs::Features::Feature order;
+        ::Common::Ecs::Features::ProxyFeature::Add(order, factory.Create<RecordingSystem>());
+        return order;
     }
 
 private:
@@ -243,9 +247,9 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
         Is<engine::ecs::DelHereSystem<Ecs::Commons::TimerDone>>(), Is<engine::ecs::DelHereSystem<Ecs::Commons::OnEndScale>>(),
         Is<Ecs::Commons::TimerSystem>(), Is<Ecs::Commons::ScalerSystem>(), Is<::Common::Movements::LinearMovementSystem>(),
         Is<Ecs::Destroy::UnpackChildsBeforeDestroySystem>(), Is<Ecs::Destroy::GameObjectDestroySystem>(),
-        Is<Ecs::Destroy::DestroyEntitySystem>()};
+        Is<Ecs::Destroy::DestroyEntitySystem>(), Is<Core::Parallaxes::UpdateParallaxSystem>()};
     // The gameplay scene adds the touch input after the common feature, the effects after the
-    // destroy pipeline and the contact clean-up last.
+    // destroy pipeline, then the backgrounds and the shakes, and the contact clean-up last.
     std::vector<SystemCheck> gameplayOrder(lobbyOrder.begin(), lobbyOrder.begin() + 7);
     for (const SystemCheck& input :
          {Is<Ecs::Inputs::UpdateInputSystem>(), Is<Ecs::Inputs::TouchInputSystem>(), Is<Ecs::Inputs::BeginTouchInputSystem>(),
@@ -254,8 +258,24 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
           Is<Ecs::Inputs::HoldRaycastSystem>()}) {
         gameplayOrder.push_back(input);
     }
-    gameplayOrder.insert(gameplayOrder.end(), lobbyOrder.begin() + 7, lobbyOrder.end());
+    namespace Run = ::Core::CoreStateMachines;
+    for (const SystemCheck& run :
+         {Is<Run::InitializeCoreStateMachineSystem>(), Is<Run::ChangeStartCoreStateToShowIntroductionState>(),
+          Is<Run::ChangeShowIntroductionStateToCharacterRunState>(), Is<Run::ChangeStartCoreStateToCharacterRunStateSystem>(),
+          Is<Run::ChangeStartAutoBattleStateToAutoBattleStateSystem>(), Is<Run::ChangeAutoBattleStateToEndAutoBattleStateSystem>(),
+          Is<Run::ChangeEndAutoBattleStateToQuadrelStateSystem>(), Is<Run::ChangeCharacterRunStateToEnemyRunStateSystem>(),
+          Is<Run::ChangeEnemyRunStateToStartAutoBattleStateSystem>(), Is<Run::ChangeQuadrelStateToQuadrelRewardsStateSystem>(),
+          Is<Run::ChangeQuadrelRewardsStateToCharacterRunStateStateSystem>(), Is<Run::ChangeAutoBattleStateToWinGameStateSystem>(),
+          Is<Run::ChangeAutoBattleStateToLoseGameStateSystem>()}) {
+        gameplayOrder.push_back(run);
+    }
+    // The character's perks are kept before its reference goes.
+    gameplayOrder.push_back(Is<::Core::Perks::LastCharacterPerksSystem>());
+    gameplayOrder.push_back(Is<::Core::CharacterDestroySystem>());
+    gameplayOrder.insert(gameplayOrder.end(), lobbyOrder.begin() + 7, lobbyOrder.end() - 1);
     gameplayOrder.push_back(Is<Ecs::Effects::SpawnEffectSystem>());
+    gameplayOrder.push_back(Is<Core::Parallaxes::UpdateParallaxSystem>());
+    gameplayOrder.push_back(Is<Core::Shakes::ShakeEffectSystem>());
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Ecs::Physics::PhysicTriggerData>>());
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Ecs::Physics::PhysicCollisionData>>());
 

@@ -1,7 +1,6 @@
 #include "Infrastructure/InjectionInstaller.h"
 
 #include "Common/Audio/SoundsFactory.h"
-#include "Infrastructure/IMonoBehaviourInjectable.h"
 #include "Infrastructure/ProjectServicesProvider.h"
 #include "Scenes/GameScenes.h"
 

@@ -26,7 +26,7 @@ struct InventoryServiceTest : testing::Test {
     void SetUp() override {
         app.Init->Initialize();
         inventory = std::make_unique<InventoryService>(*app.Assets, *app.Provider);
-        (void)inventory->OnInventoryChanged.Subscribe(
+        (void)inventory->OnInventoryChanged.Connect(
             [this](const std::string& id, double delta) { changes.emplace_back(id, delta); });
     }
 

@@ -54,8 +54,10 @@ TEST_F(PriceTest, ShortFormIsWhiteWhenHeldAndRedWhenNot) {
         {"empty", {}, ""},
         {"affordable then short",
          {Stack("coin", 12345), Stack("gem", 3)},
-         "<color=#FFFFFFFF><sprite name=\"coin_icon\">12.3K</color> "
-         "<color=#FF0000FF><sprite name=\"gem_icon\">3</color>"},
+         "<color=white><sprite name=\"coin_icon\">12.3K</color> "
+         "<color=red><sprite name=\"gem_icon\">3</color>"},
+        // The words stay whatever the configured price colours are.
+        {"exactly held", {Stack("gem", 2)}, "<color=white><sprite name=\"gem_icon\">2</color>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -25,7 +25,7 @@ struct UIMainServiceTest : testing::Test {
         ui.AddWindow<MainWindow>("CoreGame");
         ui.AddWindow<PopupWindow>("LevelPauseWindow");
         ui.AddWindow<PanelWindow>("IntroductionWindow");
-        static_cast<void>(ui.Service().OnNewWindowOpened.Subscribe([this] { ++newWindows; }));
+        static_cast<void>(ui.Service().OnNewWindowOpened.Connect([this] { ++newWindows; }));
     }
 };
 

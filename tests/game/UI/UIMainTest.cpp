@@ -25,7 +25,7 @@ struct UIMainTest : testing::Test {
     void SetUp() override {
         ui.AddWindow<MainWindow>("CoreGame", &mainLog);
         ui.AddWindow<PopupWindow>("LevelPauseWindow", &popupLog);
-        static_cast<void>(ui.uiMain->OnUIChange().Subscribe([this] { ++changes; }));
+        static_cast<void>(ui.uiMain->OnUIChange().Connect([this] { ++changes; }));
     }
 
     // Frames until the condition holds, at most limit.

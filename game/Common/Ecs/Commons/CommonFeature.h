@@ -1,7 +1,6 @@
 #pragma once
 #include "Common/Ecs/Commons/CommonComponents.h"
-#include "Common/Ecs/Commons/ScalerSystem.h"
-#include "Common/Ecs/Commons/TimerSystem.h"
+#include "Common/Ecs/Commons/CommonSystems.h"
 #include "Common/Ecs/Features/Feature.h"
 #include "Common/Ecs/Features/ProxyFeature.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"

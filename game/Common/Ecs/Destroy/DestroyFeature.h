@@ -1,7 +1,5 @@
 #pragma once
-#include "Common/Ecs/Destroy/DestroyEntitySystem.h"
-#include "Common/Ecs/Destroy/GameObjectDestroySystem.h"
-#include "Common/Ecs/Destroy/UnpackChildsBeforeDestroySystem.h"
+#include "Common/Ecs/Destroy/DestroySystems.h"
 #include "Common/Ecs/Features/Feature.h"
 #include "Common/Ecs/Features/ProxyFeature.h"
 #include "Infrastructure/SystemFactory.h"

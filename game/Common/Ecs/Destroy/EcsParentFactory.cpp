@@ -1,7 +1,9 @@
 #include "Common/Ecs/Destroy/EcsParentFactory.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace Common::Ecs::Destroy {
 
@@ -22,10 +24,29 @@ void EcsParentFactory::Unparent(const PackedEntityPtr& entity) {
     const PackedEntityPtr parent = EcsFactory::Get<EcsParent>(entity->Entity).Entity;
     if (EcsFactory::Has<EcsChilds>(Packed(parent))) {
         auto& childs = EcsFactory::Get<EcsChilds>(parent->Entity).Childs();
-        const auto it = std::find(childs.begin(), childs.end(), entity);
-        if (it != childs.end()) childs.erase(it);
+        // From the back: children usually leave last first, which then costs nothing.
+        const auto it = std::find(childs.rbegin(), childs.rend(), entity);
+        if (it != childs.rend()) childs.erase(std::next(it).base());
     }
     EcsFactory::Del<EcsParent>(entity->Entity);
+}
+
+void EcsParentFactory::UnparentAll(std::span<const PackedEntityPtr> entities) {
+    std::unordered_set<const PackedEntity*> leaving;
+    std::vector<PackedEntityPtr> parents;
+    std::unordered_set<const PackedEntity*> seenParents;
+    for (const PackedEntityPtr& entity : entities) {
+        if (!EcsFactory::Has<EcsParent>(Packed(entity))) continue;
+        const PackedEntityPtr parent = EcsFactory::Get<EcsParent>(entity->Entity).Entity;
+        leaving.insert(entity.get());
+        if (seenParents.insert(parent.get()).second) parents.push_back(parent);
+        EcsFactory::Del<EcsParent>(entity->Entity);
+    }
+    for (const PackedEntityPtr& parent : parents) {
+        if (!EcsFactory::Has<EcsChilds>(Packed(parent))) continue;
+        std::erase_if(EcsFactory::Get<EcsChilds>(parent->Entity).Childs(),
+                      [&leaving](const PackedEntityPtr& child) { return leaving.contains(child.get()); });
+    }
 }
 
 std::vector<PackedEntityPtr> EcsParentFactory::GetChilds(const PackedEntityPtr& entity, bool bRecursive) {

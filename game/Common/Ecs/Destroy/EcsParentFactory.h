@@ -1,8 +1,9 @@
 #pragma once
-#include "Common/Ecs/Destroy/EcsParentComponents.h"
+#include "Common/Ecs/Destroy/DestroyComponents.h"
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/PackedEntity.h"
 
+#include <span>
 #include <vector>
 
 namespace Common::Ecs::Destroy {
@@ -15,6 +16,9 @@ struct EcsParentFactory {
     static void SetParent(const PackedEntityPtr& entity, const PackedEntityPtr& parent);
     // Takes a valid entity out of its parent's list; nothing for an invalid or parentless one.
     static void Unparent(const PackedEntityPtr& entity);
+    // Unparent on each entity in turn, with one pass over each parent's list however many of its
+    // children leave, so unlinking every child of a large parent stays linear.
+    static void UnparentAll(std::span<const PackedEntityPtr> entities);
     // The children in link order; with bRecursive, then each child's own recursive result in
     // child order (C1, C2, G1, G2). Empty for an invalid entity or one without EcsChilds.
     [[nodiscard]] static std::vector<PackedEntityPtr> GetChilds(const PackedEntityPtr& entity, bool bRecursive);

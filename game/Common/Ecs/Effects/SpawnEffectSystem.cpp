@@ -4,7 +4,7 @@
 #include "Common/Ecs/Destroy/EcsParentFactory.h"
 #include "Common/Ecs/Destroy/ProxyEcsRequests.h"
 #include "Common/Ecs/EcsFactory.h"
-#include "Common/Movements/LinearMovement.h"
+#include "Common/Movements/MovementFeature.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/ParticleSystem.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "Common/Ecs/Effects/SpawnEffectRequest.h"
+#include "Common/Ecs/Effects/EffectRequests.h"
 
 #include "engine/di/Deps.h"
 #include "engine/ecs/FilterInject.h"

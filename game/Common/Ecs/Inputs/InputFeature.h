@@ -1,15 +1,7 @@
 #pragma once
 #include "Common/Ecs/Features/Feature.h"
 #include "Common/Ecs/Features/ProxyFeature.h"
-#include "Common/Ecs/Inputs/BeginTouchInputSystem.h"
-#include "Common/Ecs/Inputs/BeginTouchRaycastSystem.h"
-#include "Common/Ecs/Inputs/HoldInputSystem.h"
-#include "Common/Ecs/Inputs/HoldRaycastSystem.h"
-#include "Common/Ecs/Inputs/JustClickInputSystem.h"
-#include "Common/Ecs/Inputs/JustClickRaycastSystem.h"
-#include "Common/Ecs/Inputs/LockInputSystem.h"
-#include "Common/Ecs/Inputs/TouchInputSystem.h"
-#include "Common/Ecs/Inputs/UpdateInputSystem.h"
+#include "Common/Ecs/Inputs/InputSystems.h"
 #include "Infrastructure/SystemFactory.h"
 
 #include "engine/di/Deps.h"

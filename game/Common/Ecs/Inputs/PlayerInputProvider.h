@@ -1,6 +1,5 @@
 #pragma once
-#include "Common/Ecs/Inputs/LockInput.h"
-#include "Common/Ecs/Inputs/PlayerInput.h"
+#include "Common/Ecs/Inputs/InputComponents.h"
 #include "Common/Ecs/PackedEntity.h"
 
 #include "engine/di/Deps.h"

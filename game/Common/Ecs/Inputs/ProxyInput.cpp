@@ -6,6 +6,8 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/ScreenInfo.h"
 
+#include <stdexcept>
+
 namespace Common::Ecs::Inputs {
 namespace {
 
@@ -34,9 +36,11 @@ bool ProxyInput::IsAnyPopups(const UI::UIMainService& uiMain, const Shared::Shar
 }
 
 float ProxyInput::HeightOverWidth(const engine::scene::Camera* camera) {
-    if (camera != nullptr) return static_cast<float>(camera->GetPixelHeight()) / static_cast<float>(camera->GetPixelWidth());
     const auto& screen = engine::scene::ScreenInfo::Current();
-    return static_cast<float>(screen.Height) / static_cast<float>(screen.Width);
+    const int width = camera != nullptr ? camera->GetPixelWidth() : screen.Width;
+    const int height = camera != nullptr ? camera->GetPixelHeight() : screen.Height;
+    if (width <= 0) throw std::logic_error("The hold's screen height over width was asked of a screen with no width");
+    return static_cast<float>(height) / static_cast<float>(width);
 }
 
 } // namespace Common::Ecs::Inputs

@@ -1,5 +1,5 @@
 #pragma once
-#include "Common/Ecs/Inputs/PlayerInput.h"
+#include "Common/Ecs/Inputs/InputComponents.h"
 
 #include <glm/vec3.hpp>
 
@@ -26,7 +26,8 @@ struct ProxyInput {
     // Whether a pop-up window is open; a scene without an interface host has none.
     [[nodiscard]] static bool IsAnyPopups(const UI::UIMainService& uiMain,
                                           const Shared::SharedDataProvider& sharedDataProvider);
-    // Screen height over screen width, by the camera when there is one.
+    // Screen height over screen width, by the camera when there is one; throws std::logic_error
+    // for a width of zero.
     [[nodiscard]] static float HeightOverWidth(const engine::scene::Camera* camera);
 };
 

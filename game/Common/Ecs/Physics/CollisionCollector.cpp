@@ -35,23 +35,29 @@ void CollisionCollector::Update() {
 CollisionCollector* CollisionCollector::FindOther(const engine::scene::SceneObject* otherObject) const {
     if (otherObject == nullptr) return nullptr;
     auto* other = Utils::Helper::GetComponentInParentRecursive<CollisionCollector>(*otherObject);
-    if (other == nullptr || other == this || !other->IsEcsInited()) return nullptr;
+    // A collector whose entity was deleted this frame (its object goes at the frame's end) is no side.
+    if (other == nullptr || other == this || !other->HasLiveEntity()) return nullptr;
     return other;
 }
 
 void CollisionCollector::ReportTrigger(engine::physics::Collider& other, bool entered) {
-    if (!IsEcsInited() || World() == nullptr) return;
+    engine::ecs::World* self = nullptr;
+    Entity entity = 0;
+    if (!TryGetLiveEntity(self, entity)) return;
     CollisionCollector* otherCollector = FindOther(&other.GetObject());
     if (otherCollector == nullptr) return;
-    auto& world = *World();
+    auto& world = *self;
+    // Packed before the contact entity is made, which may take a recycled id.
+    const PackedEntityPtr first = EcsFactory::GetPackedEntity(entity, world);
+    const PackedEntityPtr second = EcsFactory::GetPackedEntity(otherCollector->EcsEntity(), *otherCollector->World());
     Entity contact = 0;
     auto& data = EcsFactory::AddNew<PhysicTriggerData>(world, contact);
     data.TriggerMode = entered ? PhysicTriggerData::Mode::Enter : PhysicTriggerData::Mode::Exit;
     data.First = engine::scene::Handle<CollisionCollector>(this);
     data.Other = engine::scene::Handle<CollisionCollector>(otherCollector);
     data.TriggerCollider = engine::scene::Handle<engine::physics::Collider>(other);
-    data.FirstEntity = EcsFactory::GetPackedEntity(EcsEntity(), world);
-    data.OtherEntity = EcsFactory::GetPackedEntity(otherCollector->EcsEntity(), world);
+    data.FirstEntity = first;
+    data.OtherEntity = second;
 }
 
 void CollisionCollector::OnTriggerEnter(engine::physics::Collider& other) { ReportTrigger(other, true); }
@@ -59,10 +65,14 @@ void CollisionCollector::OnTriggerEnter(engine::physics::Collider& other) { Repo
 void CollisionCollector::OnTriggerExit(engine::physics::Collider& other) { ReportTrigger(other, false); }
 
 void CollisionCollector::OnCollisionEnter(const engine::physics::Collision& collision) {
-    if (!IsEcsInited() || World() == nullptr) return;
+    engine::ecs::World* self = nullptr;
+    Entity entity = 0;
+    if (!TryGetLiveEntity(self, entity)) return;
     CollisionCollector* otherCollector = FindOther(collision.GetGameObject());
     if (otherCollector == nullptr) return;
-    auto& world = *World();
+    auto& world = *self;
+    const PackedEntityPtr first = EcsFactory::GetPackedEntity(entity, world);
+    const PackedEntityPtr second = EcsFactory::GetPackedEntity(otherCollector->EcsEntity(), *otherCollector->World());
     Entity contact = 0;
     auto& data = EcsFactory::AddNew<PhysicCollisionData>(world, contact);
     data.First = engine::scene::Handle<CollisionCollector>(this);
@@ -70,8 +80,8 @@ void CollisionCollector::OnCollisionEnter(const engine::physics::Collision& coll
     data.Other = engine::scene::Handle<CollisionCollector>(otherCollector);
     data.OtherVel = otherCollector->LastVelocity();
     if (!collision.Contacts.empty()) data.ContactPoint = collision.Contacts.front();
-    data.FirstEntity = EcsFactory::GetPackedEntity(EcsEntity(), world);
-    data.OtherEntity = EcsFactory::GetPackedEntity(otherCollector->EcsEntity(), world);
+    data.FirstEntity = first;
+    data.OtherEntity = second;
 }
 
 } // namespace Common::Ecs::Physics

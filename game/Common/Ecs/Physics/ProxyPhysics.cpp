@@ -71,8 +71,11 @@ std::vector<Inputs::EntityWithRaycastHitData> ProxyPhysics::GetEntityWithRaycast
         const auto* collider = hit.Collider.Get();
         if (collider == nullptr) continue;
         auto* collector = Utils::Helper::GetComponentInParentRecursive<CollisionCollector>(collider->GetObject());
-        if (collector == nullptr || !collector->IsEcsInited() || collector->World() == nullptr) continue;
-        datas.push_back({EcsFactory::GetPackedEntity(collector->EcsEntity(), *collector->World()), hit});
+        engine::ecs::World* world = nullptr;
+        engine::ecs::Entity entity = 0;
+        // The object may outlive its entity, whose id may already name another one.
+        if (collector == nullptr || !collector->TryGetLiveEntity(world, entity)) continue;
+        datas.push_back({EcsFactory::GetPackedEntity(entity, *world), hit});
     }
     std::stable_sort(datas.begin(), datas.end(), [](const auto& a, const auto& b) {
         return a.RaycastHit.Distance < b.RaycastHit.Distance;

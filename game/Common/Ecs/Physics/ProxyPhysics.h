@@ -1,5 +1,5 @@
 #pragma once
-#include "Common/Ecs/Inputs/EntityWithRaycastHitData.h"
+#include "Common/Ecs/Inputs/InputComponents.h"
 #include "Common/Ecs/PackedEntity.h"
 #include "Common/Ecs/Physics/PhysicComponents.h"
 

@@ -4,7 +4,10 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/scene/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,30 @@ TEST(DefaultAnimatorProvider, TemplateCopyPointsAtNothingUntilItsBuilderSetsIt) 
     copy.GetComponent<Common::Animators::DefaultAnimatorProvider>()->SetAnimator(copyAnimator);
     copy.GetComponent<Common::Animators::DefaultAnimatorProvider>()->PlayAnimation("Run");
     EXPECT_TRUE(copyAnimator->IsInState("Run"));
+}
+
+TEST(DefaultAnimatorProvider, StoredTemplateInstancePlaysItsOwnAnimatorOrLogsThatItHasNone) {
+    engine::core::RecordingLog log;
+    engine::scene::SceneManager scenes;
+    scenes.RegisterBuilder("Play", [](engine::scene::Scene&) {});
+    scenes.LoadScene("Play");
+    engine::scene::TemplateRegistry templates{&scenes};
+    auto& unit = templates.CreatePrototype("Unit");
+    auto& animator = unit.CreateChild("Model").AddComponent<Animator>(TwoStates());
+    unit.AddComponent<Common::Animators::DefaultAnimatorProvider>(&animator);
+    templates.CreatePrototype("Hollow").AddComponent<Common::Animators::DefaultAnimatorProvider>();
+
+    auto& made = templates.Instantiate("Unit");
+    made.GetComponent<Common::Animators::DefaultAnimatorProvider>()->PlayAnimation("Run");
+    auto* own = made.GetTransform().Find("Model")->GetObject().GetComponent<Animator>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->IsInState("Run"));
+    EXPECT_TRUE(animator.IsInState("Idle")) << "the prototype's animator is not driven by the instance";
+    EXPECT_EQ(log.Count(engine::core::LogLevel::Error), 0);
+
+    (void)templates.Instantiate("Hollow");
+    EXPECT_EQ(log.Count(engine::core::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(engine::core::LogLevel::Error, "Animator not found in the template copy. Path = /Hollow"));
 }
 
 } // namespace

@@ -126,6 +126,9 @@ TEST_F(EcsFactoryTest, FilterQueries) {
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "No element satisfies the given condition.");
     }
+    // An empty filter has no entity to pick: an error, not a read past its end.
+    EXPECT_THROW((void)EcsFactory::Random(filter), std::logic_error);
+    EXPECT_THROW(EcsFactory::Random<Health>(filter), std::logic_error);
 
     Entity a = 0;
     Entity b = 0;

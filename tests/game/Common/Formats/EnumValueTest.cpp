@@ -1,7 +1,5 @@
 #include "Common/Formats/EnumValue.h"
 
-#include "Common/Formats/ScaleUpDataType.h"
-#include "Common/Formats/SoundDataType.h"
 #include "engine/storage/Json.h"
 
 #include <gtest/gtest.h>

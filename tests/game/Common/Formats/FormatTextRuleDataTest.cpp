@@ -1,7 +1,5 @@
 #include "Common/Formats/FormatTextRuleData.h"
 
-#include "Common/Formats/DefaultTextRuleData.h"
-#include "Common/Formats/PercentTextRuleData.h"
 #include "engine/storage/DataError.h"
 #include "engine/storage/Json.h"
 

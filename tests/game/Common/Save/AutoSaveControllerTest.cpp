@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -129,6 +130,39 @@ TEST_F(AutoSaveControllerTest, OnceTheServicesAreDisposedNothingIsWritten) {
     app.App->SendNotice(AppNotice::Paused);
     app.App->Scenes().LoadScene("Gameplay");
     EXPECT_EQ(Writes(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A folder with a file in it where the store's file belongs: the rename of every flush fails.
+void BlockStoreFile(const SaveTestApp& app) {
+    const auto file = app.Preferences().File();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "blocker");
+}
+
+TEST_F(AutoSaveControllerTest, AFailedWriteIsReportedAndTheNextMomentTriesAgain) {
+    app.RunFrames(1, 12);
+    BlockStoreFile(app);
+    EXPECT_FALSE(app.Save->SaveGameState());
+    EXPECT_EQ(Writes(), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to save Common::Save::GameState by path = game_state_save"));
+
+    // The failed write does not count as recent: the next focus loss tries again, and so on.
+    log.Clear();
+    app.App->SendNotice(AppNotice::FocusLost);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to save"));
+    auto* controller = app.Init->AutoSave();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_GE(controller->CurrentTimeBetweenSaves(), 12.0f);
+
+    std::filesystem::remove_all(app.Preferences().File());
+    app.App->SendNotice(AppNotice::FocusLost);
+    EXPECT_EQ(Writes(), 1);
+    EXPECT_FLOAT_EQ(controller->CurrentTimeBetweenSaves(), 0);
+    EXPECT_TRUE(app.Save->SaveGameState());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Common/Save/GameStateSerializer.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/DataError.h"
 
 #include <gtest/gtest.h>
@@ -125,14 +126,24 @@ TEST(GameStateSerializer, NumbersJsonCannotHoldAreWrittenAsZeroSoTheRecordStaysR
     GameState state;
     state.StatisticState.TotalTimeInGameInSeconds = std::numeric_limits<double>::infinity();
     state.PurchasesState.Payments = std::numeric_limits<float>::quiet_NaN();
+    state.InventoryState.ItemsByIds["soft"] = std::numeric_limits<double>::infinity();
+    state.LevelsState.LevelStates.GetOrCreateState("level_1");
+    engine::core::RecordingLog log;
     const auto read = GameStateSerializer::Read(GameStateSerializer::Write(state));
     EXPECT_EQ(read->StatisticState.TotalTimeInGameInSeconds, 0.0);
     EXPECT_EQ(read->PurchasesState.Payments, 0.0f);
+    EXPECT_EQ(read->InventoryState.ItemsByIds.at("soft"), 0.0);
+    // The loss is seen: one error per value, naming its key.
+    EXPECT_EQ(log.Count(engine::core::LogLevel::Error), 3);
+    for (const char* key : {"StatisticState.TotalTimeInGameInSeconds", "PurchasesState.Payments",
+                            "InventoryState.ItemsByIds.soft"}) {
+        EXPECT_TRUE(log.Contains(engine::core::LogLevel::Error, "key \"" + std::string(key) + "\"")) << key;
+    }
 }
 
-TEST(GameStateSerializer, BadTextThrowsDataErrorNamingTheKey) {
+TEST(GameStateSerializer, TextThatIsNoRecordThrowsDataError) {
     struct Case {
-        const char* Text;
+        std::string Text;
         const char* MessagePart;
     };
     const Case cases[] = {
@@ -140,17 +151,12 @@ TEST(GameStateSerializer, BadTextThrowsDataErrorNamingTheKey) {
         {R"({"GeneralState":)", "invalid JSON"},
         {"[1,2]", "expected an object"},
         {R"({"StatisticState":{"TotalTimeInGameInSeconds":1e999}})", "invalid JSON"},
-        {R"({"GeneralState":{"CurrentSaveVersion":"1"}})", "GeneralState.CurrentSaveVersion"},
-        {R"({"GeneralState":{"CurrentSaveVersion":4294967296}})", "in range"},
-        {R"({"GeneralState":{"LastSaveDay":1.5}})", "expected an integer"},
-        {R"({"PurchasesState":{"Payments":1e300}})", "PurchasesState.Payments"},
-        {R"({"InventoryState":{"ItemsByIds":{"soft":true}}})", "InventoryState.ItemsByIds.soft"},
-        {R"({"ChestStates":{"States":[]}})", "ChestStates.States"},
-        {R"({"EquipmentsState":{"InventoryEquipItemStates":[{"Rarity":3},{"Rarity":"x"}]}})",
-         "InventoryEquipItemStates[1].Rarity"},
+        // Deep enough to exhaust the stack of any recursive walk, and just past the limit.
+        {R"({"Pets":)" + std::string(100000, '[') + std::string(100000, ']') + "}", "nesting deeper than 512"},
+        {std::string(513, '[') + std::string(513, ']'), "nesting deeper than 512"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Text);
+        SCOPED_TRACE(c.Text.substr(0, 60));
         try {
             (void)GameStateSerializer::Read(c.Text);
             ADD_FAILURE() << "no error";
@@ -158,6 +164,56 @@ TEST(GameStateSerializer, BadTextThrowsDataErrorNamingTheKey) {
             EXPECT_NE(std::string(e.what()).find(c.MessagePart), std::string::npos) << e.what();
         }
     }
+    // Nesting up to the limit is still a record.
+    const std::string deepest = R"({"Pets":)" + std::string(511, '[') + std::string(511, ']') + "}";
+    std::vector<UnknownSaveKey> unknown;
+    EXPECT_NO_THROW((void)GameStateSerializer::Read(deepest, &unknown));
+    ASSERT_EQ(unknown.size(), 1U);
+    EXPECT_EQ(GameStateSerializer::Write(GameState{}, unknown).size(), GameStateSerializer::Write(GameState{}).size() + 1030);
+}
+
+TEST(GameStateSerializer, ValueOfTheWrongKindKeepsItsDefaultAndTheRestLoads) {
+    struct Case {
+        std::string Text;
+        std::string MessagePart;
+    };
+    // Each record also holds a good value beside the bad one, which must load.
+    const Case cases[] = {
+        {R"({"GeneralState":{"CurrentSaveVersion":"1","AudioOff":true}})", "GeneralState.CurrentSaveVersion"},
+        {R"({"GeneralState":{"CurrentSaveVersion":4294967296,"AudioOff":true}})", "in [-2147483648, 2147483647]"},
+        {R"({"GeneralState":{"LastSaveDay":1.5,"AudioOff":true}})", "expected an integer"},
+        {R"({"PurchasesState":{"Payments":1e300},"GeneralState":{"AudioOff":true}})", "PurchasesState.Payments"},
+        {R"({"InventoryState":{"ItemsByIds":{"soft":true}},"GeneralState":{"AudioOff":true}})",
+         "InventoryState.ItemsByIds.soft"},
+        {R"({"ChestStates":{"States":[]},"GeneralState":{"AudioOff":true}})", "ChestStates.States"},
+        {R"({"EquipmentsState":{"InventoryEquipItemStates":[{"Rarity":3},{"Rarity":"x"}]},)"
+         R"("GeneralState":{"AudioOff":true}})",
+         "InventoryEquipItemStates[1].Rarity"},
+        // A long value shows only its start in the message.
+        {R"({"GeneralState":{"AudioOff":true,"MusicOff":)" + std::string(100, '[') + std::string(100, ']') + "}}",
+         "expected a bool, got " + std::string(60, '[') + "..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        std::vector<std::string> problems;
+        const auto read = GameStateSerializer::Read(c.Text, nullptr, &problems);
+        ASSERT_EQ(problems.size(), 1U);
+        EXPECT_NE(problems[0].find(c.MessagePart), std::string::npos) << problems[0];
+        EXPECT_TRUE(read->GeneralState.AudioOff);
+        EXPECT_EQ(read->GeneralState.CurrentSaveVersion, 1);
+        EXPECT_FALSE(read->GeneralState.MusicOff);
+        EXPECT_EQ(read->PurchasesState.Payments, 0.0F);
+        EXPECT_TRUE(read->ChestStates.IsEmpty());
+    }
+    // The good element of a list keeps its place; the bad one keeps its default value.
+    const auto read = GameStateSerializer::Read(
+        R"({"EquipmentsState":{"InventoryEquipItemStates":[{"ConfigId":"a","Rarity":3},{"ConfigId":"b","Rarity":"x"}]}})");
+    const auto& items = read->EquipmentsState.InventoryEquipItemStates;
+    ASSERT_EQ(items.size(), 2U);
+    EXPECT_EQ(items[0]->ConfigId, "a");
+    EXPECT_EQ(static_cast<int>(items[0]->Rarity), 3);
+    EXPECT_EQ(items[1]->ConfigId, "b");
+    EXPECT_EQ(items[1]->Rarity, EquipItemState{}.Rarity);
 }
 
 TEST(GameStateSerializer, UnknownKeysAreReportedAndGoBackOnlyWhereTheirObjectRemains) {
@@ -165,14 +221,16 @@ TEST(GameStateSerializer, UnknownKeysAreReportedAndGoBackOnlyWhereTheirObjectRem
                        R"("ChestStates":{"States":{"old":{"OpenCount":1,"Gems":5},"kept":{"Gems":6}},"Note":"n"},)"
                        R"("EquipmentsState":{"InventoryEquipItemStates":[{"ConfigId":"s","Level":9}]}})";
     std::vector<UnknownSaveKey> unknown;
+    engine::core::RecordingLog log;
     auto state = GameStateSerializer::Read(text, &unknown);
-    ASSERT_EQ(unknown.size(), 6u);
+    // A list element's extra key is dropped: once the list is sorted it would land on another
+    // element.
+    ASSERT_EQ(unknown.size(), 5u);
     EXPECT_EQ(unknown[0].Path.to_string(), "/GeneralState/Region");
-    // Parts are read in field order, so the equipment comes before the chests.
-    EXPECT_EQ(unknown[1].Path.to_string(), "/EquipmentsState/InventoryEquipItemStates/0/Level");
-    EXPECT_EQ(unknown[2].Path.to_string(), "/ChestStates/States/old/Gems");
-    EXPECT_EQ(unknown[4].Path.to_string(), "/ChestStates/Note");
-    EXPECT_EQ(unknown[5].Path.to_string(), "/Pets");
+    EXPECT_EQ(unknown[1].Path.to_string(), "/ChestStates/States/old/Gems");
+    EXPECT_EQ(unknown[3].Path.to_string(), "/ChestStates/Note");
+    EXPECT_EQ(unknown[4].Path.to_string(), "/Pets");
+    EXPECT_TRUE(log.Contains(engine::core::LogLevel::Warning, "EquipmentsState.InventoryEquipItemStates[0].Level"));
 
     state->ChestStates.ClearById("old");
     const auto j = nlohmann::json::parse(GameStateSerializer::Write(*state, unknown));
@@ -181,7 +239,7 @@ TEST(GameStateSerializer, UnknownKeysAreReportedAndGoBackOnlyWhereTheirObjectRem
     EXPECT_EQ(j["ChestStates"]["Note"], "n");
     EXPECT_EQ(j["ChestStates"]["States"]["kept"]["Gems"], 6);
     EXPECT_FALSE(j["ChestStates"]["States"].contains("old"));
-    EXPECT_EQ(j["EquipmentsState"]["InventoryEquipItemStates"][0]["Level"], 9);
+    EXPECT_FALSE(j["EquipmentsState"]["InventoryEquipItemStates"][0].contains("Level"));
 
     // Without the kept keys the write is the record alone.
     const auto plain = nlohmann::json::parse(GameStateSerializer::Write(*state));

@@ -9,10 +9,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/storage/Resources.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -189,6 +191,58 @@ TEST(InitGameStateService, BoundInTheProjectOrderTheRecordExistsBeforeTheService
     RecordingLog log;
     app.App->SendNotice(engine::app::AppNotice::Paused);
     EXPECT_FALSE(log.Contains(LogLevel::Message, "Save Common::Save::GameState"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(InitGameStateService, RecordsThatCannotBeReadAreKeptAsideWithTheirCause) {
+    struct Case {
+        const char* Name;
+        std::function<void(engine::storage::PreferenceStore&)> Store;
+        std::string KeptAside;
+        const char* Cause;
+    };
+    const std::string deep = R"({"Pets":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const Case cases[] = {
+        {"a JSON object instead of the text",
+         [](auto& p) {
+             p.SetString(SaveService::GameStateSaveKey, "");
+             // The store can only be given a non-text value through its file.
+             std::ofstream(p.File()) << R"({"game_state_save": {"GeneralState": {"AudioOff": true}}})";
+         },
+         R"({"GeneralState":{"AudioOff":true}})", "holds a JSON object instead of the record's text"},
+        {"nesting deeper than the limit",
+         [&](auto& p) {
+             p.SetString(SaveService::GameStateSaveKey, deep);
+             ASSERT_TRUE(p.Flush());
+         },
+         deep, "nesting deeper than 512"},
+        {"one value of the wrong kind",
+         [](auto& p) {
+             p.SetString(SaveService::GameStateSaveKey, R"({"GeneralState":{"AudioOff":1,"MusicOff":true}})");
+             ASSERT_TRUE(p.Flush());
+         },
+         R"({"GeneralState":{"AudioOff":1,"MusicOff":true}})", "GeneralState.AudioOff"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SaveTestApp app;
+        c.Store(app.Preferences());
+        // Reopen, so what the file holds is what the service sees.
+        app.Preferences() = engine::storage::PreferenceStore(app.Preferences().File());
+        RecordingLog log;
+        app.Init->Initialize();
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.Cause));
+        // Compared, not printed: the deep text would flood the output.
+        EXPECT_TRUE(app.Preferences().GetString(InitGameStateService::UnreadableSaveKey) == c.KeptAside);
+        // Kept through the next write.
+        ASSERT_TRUE(app.Save->SaveGameState());
+        const engine::storage::PreferenceStore reopened(app.Preferences().File());
+        EXPECT_TRUE(reopened.GetString(InitGameStateService::UnreadableSaveKey) == c.KeptAside);
+    }
 }
 
 } // namespace

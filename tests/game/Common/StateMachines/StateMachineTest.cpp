@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ struct StateMachineTest : testing::Test {
 };
 
 TEST_F(StateMachineTest, StartsWithoutStateAtTheZeroKey) { EXPECT_EQ(machine.CurrentStateType(), Phase::None); }
+
+TEST_F(StateMachineTest, UpdateBeforeAFirstStateFailsLoudly) {
+    EXPECT_THROW(machine.Update(), std::logic_error) << "no state registered";
+    Add(Phase::A, "A", false, Phase::None);
+    EXPECT_THROW(machine.Update(), std::logic_error) << "registered but never entered";
+    EXPECT_TRUE(log.empty());
+}
 
 TEST_F(StateMachineTest, AStateThatAlwaysWantsOutMovesOncePerUpdate) {
     Add(Phase::A, "A", true, Phase::B);

@@ -32,7 +32,7 @@ struct DayChangeServiceTest : testing::Test {
         state->GeneralState.LastSaveDay = lastDay;
         provider.SetState(std::move(state));
         service = std::make_unique<DayChangeService>(provider);
-        (void)service->OnDayChanged.Subscribe([this] { ++events; });
+        (void)service->OnDayChanged.Connect([this] { ++events; });
         service->Initialize();
     }
     [[nodiscard]] std::optional<std::int64_t> LastSaveDay() const {

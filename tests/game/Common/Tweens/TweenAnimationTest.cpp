@@ -1,6 +1,6 @@
 #include "Common/Tweens/TweenAnimation.h"
 
-#include "Common/Tweens/MoveLocal.h"
+#include "Common/Tweens/TweenDescriptions.h"
 #include "TweenTestScene.h"
 
 #include <memory>

@@ -1,161 +1,86 @@
 #include "Common/Tweens/TweenData.h"
 
-#include "Common/Tweens/AnchorMove.h"
-#include "Common/Tweens/Fade.h"
-#include "Common/Tweens/MoveLocal.h"
-#include "Common/Tweens/RotateLocal.h"
-#include "Common/Tweens/Scale.h"
+#include "Common/Tweens/TweenDescriptions.h"
 #include "TweenTestScene.h"
 
-#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace {
 
 using namespace Common::Tweens;
 using tweentest::Near;
 
-struct TweenDataTest : tweentest::TweenScene {
-    // One description kind over its target, its value read as a 3-vector.
-    struct Kind {
-        std::string name;
-        std::function<std::shared_ptr<TweenData>(bool withFrom)> make;
-        std::function<glm::vec3()> read;
-        std::function<void()> reset;
-        glm::vec3 start;
-        glm::vec3 half;
-        glm::vec3 end;
-        bool hasFrom;
-        // What the target reads once the from value (-4, -4, -4) is applied.
-        glm::vec3 fromRead{0};
-    };
+struct TweensFactoryTest : tweentest::TweenScene {};
 
-    std::vector<Kind> Kinds() {
-        const glm::vec3 from{-4, -4, -4};
-        return {
-            {"anchor move",
-             [this, from](bool withFrom) {
-                 auto data = std::make_shared<AnchorMove>(rect, glm::vec3(10, 20, 99), 1.0F);
-                 if (withFrom) data->SetFrom(from);
-                 return data;
-             },
-             [this] { return glm::vec3(rect->AnchoredPosition, 0); }, [this] { rect->AnchoredPosition = {0, 0}; },
-             {0, 0, 0}, {5, 10, 0}, {10, 20, 0}, true, {-4, -4, 0}},
-            {"fade",
-             [this, from](bool withFrom) {
-                 auto data = std::make_shared<Fade>(group, 0.0F, 1.0F);
-                 if (withFrom) data->SetFrom(from.x);
-                 return data;
-             },
-             [this] { return glm::vec3(group->Alpha, 0, 0); }, [this] { group->Alpha = 1; }, {1, 0, 0}, {0.5F, 0, 0},
-             {0, 0, 0}, true, {-4, 0, 0}},
-            {"move local",
-             [this, from](bool withFrom) {
-                 auto data = std::make_shared<MoveLocal>(&transform, glm::vec3(2, 4, 6), 1.0F);
-                 if (withFrom) data->SetFrom(from);
-                 return data;
-             },
-             [this] { return transform.GetLocalPosition(); }, [this] { transform.SetLocalPosition({0, 0, 0}); },
-             {0, 0, 0}, {1, 2, 3}, {2, 4, 6}, true, {-4, -4, -4}},
-            {"scale",
-             [this, from](bool withFrom) {
-                 auto data = std::make_shared<Scale>(&transform, glm::vec3(3, 3, 3), 1.0F);
-                 if (withFrom) data->SetFrom(from);
-                 return data;
-             },
-             [this] { return transform.GetLocalScale(); }, [this] { transform.SetLocalScale({1, 1, 1}); }, {1, 1, 1},
-             {2, 2, 2}, {3, 3, 3}, true, {-4, -4, -4}},
-            {"rotate local",
-             [this](bool) { return std::make_shared<RotateLocal>(&transform, glm::vec3(0, 90, 0), 1.0F); },
-             [this] { return transform.GetLocalEulerAngles(); },
-             [this] { transform.SetLocalRotation(glm::quat(1, 0, 0, 0)); }, {0, 0, 0}, {0, 45, 0}, {0, 90, 0}, false},
-        };
-    }
-};
+// A parameter kind the factory does not know.
+class Unknown final : public TweenParameter {};
 
-TEST_F(TweenDataTest, EveryKindPlaysOnItsTargetWithItsEaseAndDelay) {
-    for (const auto& kind : Kinds()) {
-        kind.reset();
-        auto data = kind.make(false);
-        data->SetDelay(0.2F);
-        data->AddParameter(std::make_shared<SetEasy>(engine::tween::Ease::Linear));
-        const auto tween = data->CreateTween(tweens);
-        ASSERT_TRUE(tween) << kind.name;
-        EXPECT_EQ(tween.Get()->GetEase(), engine::tween::Ease::Linear) << kind.name;
-        Frames(2);
-        EXPECT_TRUE(Near(kind.read(), kind.start, 1e-2F)) << kind.name << ": moved during its delay";
-        Frames(5);
-        EXPECT_TRUE(Near(kind.read(), kind.half, 1e-2F)) << kind.name << ": not linear halfway";
-        Frames(6);
-        EXPECT_TRUE(Near(kind.read(), kind.end, 1e-2F)) << kind.name << ": did not reach its end";
-        EXPECT_FALSE(tween.IsActive()) << kind.name;
-    }
+TEST_F(TweensFactoryTest, ParametersApplyInListOrder) {
+    auto data = std::make_shared<Scale>(&transform, glm::vec3(2), 1.0F);
+    data->AddParameter(std::make_shared<SetEasy>(engine::tween::Ease::InBack))
+        .AddParameter(std::make_shared<UnscaleTime>())
+        .AddParameter(std::make_shared<SetEasy>(engine::tween::Ease::OutBounce));
+    const auto tween = data->CreateTween(tweens);
+    EXPECT_EQ(tween.Get()->GetEase(), engine::tween::Ease::OutBounce);
+    EXPECT_TRUE(tween.Get()->IsUnscaledTime());
 }
 
-TEST_F(TweenDataTest, OnlyUnscaledKindsPlayWhileTheGameIsPaused) {
-    for (const auto& kind : Kinds()) {
-        for (const bool unscaled : {false, true}) {
-            kind.reset();
-            auto data = kind.make(false);
-            data->AddParameter(std::make_shared<SetEasy>(engine::tween::Ease::Linear));
-            if (unscaled) data->AddParameter(std::make_shared<UnscaleTime>());
-            const auto tween = data->CreateTween(tweens);
-            Frames(5, true);
-            EXPECT_TRUE(Near(kind.read(), unscaled ? kind.half : kind.start, 1e-2F))
-                << kind.name << (unscaled ? ": unscaled tween stood still" : ": scaled tween moved while paused");
-            tweens.KillAll();
+TEST_F(TweensFactoryTest, FromVersionTurnsAScaleAroundAndLeavesAGroupAlone) {
+    transform.SetLocalScale(glm::vec3(1));
+    auto scale = std::make_shared<Scale>(&transform, glm::vec3(3), 1.0F);
+    scale->AddParameter(std::make_shared<SetEasy>(engine::tween::Ease::Linear)).AddParameter(std::make_shared<FromVersion>());
+    const auto tween = scale->CreateTween(tweens);
+    EXPECT_TRUE(Near(transform.GetLocalScale(), glm::vec3(3)));
+    Frames(5);
+    EXPECT_TRUE(Near(transform.GetLocalScale(), glm::vec3(2)));
+    Frames(5);
+    EXPECT_TRUE(Near(transform.GetLocalScale(), glm::vec3(1)));
+
+    auto inner = std::make_shared<Scale>(&transform, glm::vec3(5), 1.0F);
+    inner->AddParameter(std::make_shared<SetEasy>(engine::tween::Ease::Linear));
+    auto group = std::make_shared<Group>(GroupType::Parallel);
+    group->Add(inner);
+    group->AddParameter(std::make_shared<FromVersion>());
+    const auto groupTween = group->CreateTween(tweens);
+    EXPECT_TRUE(Near(transform.GetLocalScale(), glm::vec3(1)));
+    Frames(5);
+    EXPECT_TRUE(Near(transform.GetLocalScale(), glm::vec3(3)));
+}
+
+TEST_F(TweensFactoryTest, AnEmptyOrUnknownParameterFailsNamingIt) {
+    const std::vector<std::shared_ptr<const TweenParameter>> bad{nullptr, std::make_shared<Unknown>()};
+    for (const auto& parameter : bad) {
+        auto data = std::make_shared<Scale>(&transform, glm::vec3(2), 1.0F);
+        data->AddParameter(parameter);
+        try {
+            (void)data->CreateTween(tweens);
+            ADD_FAILURE() << "no error for a bad parameter";
+        } catch (const std::out_of_range& error) {
+            EXPECT_EQ(std::string(error.what()), "tweenParameter");
         }
     }
 }
 
-TEST_F(TweenDataTest, FromValueIsAppliedAtOnceAndTheTweenStartsThere) {
-    for (const auto& kind : Kinds()) {
-        if (!kind.hasFrom) continue;
-        kind.reset();
-        auto data = kind.make(true);
-        data->AddParameter(std::make_shared<SetEasy>(engine::tween::Ease::Linear));
-        const auto tween = data->CreateTween(tweens);
-        const glm::vec3 expectedStart = kind.fromRead;
-        EXPECT_TRUE(Near(kind.read(), expectedStart)) << kind.name << ": from value not applied at once";
+TEST_F(TweensFactoryTest, ABadParameterLeavesNoTweenRunning) {
+    transform.SetLocalScale(glm::vec3(1));
+    auto single = std::make_shared<Scale>(&transform, glm::vec3(2), 1.0F);
+    single->AddParameter(std::make_shared<Unknown>());
+    auto good = std::make_shared<Scale>(&transform, glm::vec3(4), 1.0F);
+    auto group = std::make_shared<Group>(GroupType::Sequence);
+    group->Add(good);
+    group->Add(single);
+    auto badGroup = std::make_shared<Group>(GroupType::Parallel);
+    badGroup->Add(std::make_shared<Scale>(&transform, glm::vec3(6), 1.0F));
+    badGroup->AddParameter(nullptr);
+    const std::vector<std::shared_ptr<const TweenData>> cases{single, group, badGroup};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_THROW((void)cases[i]->CreateTween(tweens), std::out_of_range) << i;
+        EXPECT_EQ(tweens.ActiveCount(), 0) << i;
         Frames(5);
-        EXPECT_TRUE(Near(kind.read(), (expectedStart + kind.end) * 0.5F, 1e-2F)) << kind.name;
-        tweens.KillAll();
+        EXPECT_TRUE(Near(transform.GetLocalScale(), glm::vec3(1))) << i;
     }
-}
-
-TEST_F(TweenDataTest, ZeroOrNegativeDelayGivesNoDelay) {
-    for (const float delay : {0.0F, -1.0F, 0.5F}) {
-        auto data = std::make_shared<Scale>(&transform, glm::vec3(2), 1.0F);
-        data->SetDelay(delay);
-        const auto tween = data->CreateTween(tweens);
-        EXPECT_FLOAT_EQ(tween.Get()->GetDelay(), delay > 0 ? delay : 0.0F) << delay;
-    }
-}
-
-TEST_F(TweenDataTest, ADescriptionWhoseTargetIsGoneMakesNoTween) {
-    auto scale = std::make_shared<Scale>(&transform, glm::vec3(2), 1.0F);
-    auto fade = std::make_shared<Fade>(group, 0.0F, 1.0F);
-    box.Destroy();
-    panel.Destroy();
-    scene.EndFrame();
-    EXPECT_FALSE(scale->CreateTween(tweens));
-    EXPECT_FALSE(fade->CreateTween(tweens));
-    EXPECT_EQ(tweens.ActiveCount(), 0);
-}
-
-TEST_F(TweenDataTest, ATweenStopsSilentlyWhenItsTargetIsDestroyed) {
-    auto data = std::make_shared<MoveLocal>(&transform, glm::vec3(5), 1.0F);
-    bool completed = false;
-    auto tween = data->CreateTween(tweens);
-    tween.OnComplete([&] { completed = true; });
-    Frames(3);
-    box.Destroy();
-    scene.EndFrame();
-    Frames(10);
-    EXPECT_FALSE(completed);
-    EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/ScreenInfo.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -550,18 +549,6 @@ TEST_F(HelperScene, FindOfTypeReachesEveryLoadedSceneActiveOrNot) {
     const auto found = Helper::FindOfType<IMarked>(scenes);
     EXPECT_EQ(found, (std::vector<IMarked*>{&kept, &a, &b, &lobby}));
     EXPECT_EQ(Helper::FindOfType<MarkA>(scenes), (std::vector<MarkA*>{&kept, &a}));
-}
-
-TEST_F(HelperScene, ClickListenerIsRemovedOnlyWhenTheButtonIsThere) {
-    auto& pressed = button.AddComponent<engine::ui::Button>();
-    std::vector<int> clicks;
-    const int first = pressed.AddListener([&clicks] { clicks.push_back(1); });
-    pressed.AddListener([&clicks] { clicks.push_back(2); });
-    Helper::SafeOnClickRemoveListener(nullptr, first);
-    Helper::SafeOnClickRemoveListener(&pressed, first);
-    Helper::SafeOnClickRemoveListener(&pressed, first);
-    ASSERT_TRUE(pressed.Click());
-    EXPECT_EQ(clicks, (std::vector<int>{2}));
 }
 
 TEST(Helper, SetTextureKeepsOneWholeTextureSpritePerTexture) {

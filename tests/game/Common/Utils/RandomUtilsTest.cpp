@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -101,6 +102,13 @@ TEST(RandomUtils, UniformPickAndCoin) {
     EXPECT_EQ(RandomUtils::Random(std::vector<int>{7}), 7);
     EXPECT_FALSE(RandomUtils::RandomBool());
     EXPECT_TRUE(RandomUtils::RandomBool());
+}
+
+TEST(RandomUtils, UniformPickOfAnEmptyListFailsLoudly) {
+    ScriptedRandom scripted;
+    scripted.PushInt(0);
+    ScopedRandomSource scope(scripted);
+    EXPECT_THROW((void)RandomUtils::Random(std::vector<int>{}), std::logic_error);
 }
 
 TEST(RandomUtils, ShuffleKeepsTheElementsAndDrawsANewOrderEachWalk) {

@@ -1,6 +1,6 @@
 #include "Common/Utils/SafeArea.h"
 
-#include "Common/Utils/IRectTarget.h"
+#include "Common/Utils/RectTransformTarget.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"

@@ -1,13 +1,6 @@
 #include "Common/ViewActions/ViewActionHolder.h"
 
-#include "Common/Tweens/Scale.h"
-#include "Common/ViewActions/ButtonTrigger.h"
-#include "Common/ViewActions/HideObject.h"
-#include "Common/ViewActions/NavigationPanelAppearanceTrigger.h"
-#include "Common/ViewActions/PlaySound.h"
-#include "Common/ViewActions/PlayTween.h"
-#include "Common/ViewActions/ScaleUp.h"
-#include "Common/ViewActions/ShowObject.h"
+#include "Common/Tweens/TweenDescriptions.h"
 #include "Lobbies/Navigations/NavigationPanel.h"
 #include "ViewActionTestScene.h"
 
@@ -99,12 +92,12 @@ TEST_F(ViewActionHolderTest, AHolderIsInertUntilInjectedAndInitialisesOnce) {
     EXPECT_EQ(holder.Action(), nullptr);
     holder.Inject(*provider);
     holder.Inject(*provider);
-    EXPECT_EQ(button->GetListenerCount(), 1U);
+    EXPECT_EQ(button->OnClick.Count(), 1U);
     button->Click();
     EXPECT_EQ(backend.Played.size(), 1U);
     // The holder's object going takes its listener with it.
     buttonObject->RemoveComponent(holder);
-    EXPECT_EQ(button->GetListenerCount(), 0U);
+    EXPECT_EQ(button->OnClick.Count(), 0U);
 }
 
 TEST_F(ViewActionHolderTest, AnIncompleteHolderLogsAtInjectionAndAtDestructionAndNeverReacts) {

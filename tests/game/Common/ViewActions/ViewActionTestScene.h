@@ -61,7 +61,8 @@ struct ViewActionScene : testing::Test {
         engine::core::Time::Reset();
         engine::audio::AudioEngine::SetCurrent(&audio);
         std::filesystem::create_directories(root / "Audio");
-        std::ofstream(root / "GameSettings.json") << R"({ "ScaleUpSettings": "ScaleUpSettings" })";
+        std::ofstream(root / "GameSettings.json")
+            << R"({ "ScaleUpSettings": "ScaleUpSettings", "AudioConfig": "Audio/AudioConfig" })";
         std::ofstream(root / "ScaleUpSettings.json") << R"({
             "DefaultData": { "To": { "x": 2, "y": 2, "z": 2 }, "Ease": 0, "Time": 1 },
             "ScaleUpDataTypes": [ { "Id": "Loop", "Data": { "To": { "x": 3, "y": 3, "z": 3 }, "Ease": 0, "Time": 1, "IsLoop": true } } ]

@@ -2,7 +2,6 @@
 
 #include "Infrastructure/AssetProvider.h"
 #include "Inventories/ItemConfig.h"
-#include "Scenes/SceneInterface.h"
 #include "UI/Tooltips/TooltipCell.h"
 
 #include "game/UI/UITestScene.h"
@@ -15,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -28,7 +29,7 @@ struct TooltipsHudServiceTest : testing::Test {
     Infrastructure::AssetProvider assets{resources};
     UI::Tooltips::TooltipsHudService service{ui.Service(), assets};
 
-    void SetUp() override { Scenes::RegisterTooltipCell(*ui.uiMain, tweens); }
+    void SetUp() override { UI::Tooltips::RegisterTooltipCell(*ui.uiMain, tweens); }
 
     void Step() {
         ui.Step();
@@ -70,6 +71,24 @@ TEST_F(TooltipsHudServiceTest, WithoutATemplateNothingIsShown) {
     withoutTemplate.ShowTooltip("lost");
     EXPECT_TRUE(withoutTemplate.Cells().empty());
     EXPECT_TRUE(bare.uiMain->TooltipsHolder()->GetObject().GetChildren().empty());
+}
+
+// Settings without a tooltips config have no template either: every kind of request is dropped.
+TEST_F(TooltipsHudServiceTest, WithoutATooltipsConfigNothingIsShown) {
+    const auto root = std::filesystem::temp_directory_path() / "tb-tooltips-no-config";
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "GameSettings.json") << "{}";
+    engine::storage::Resources bareResources(root);
+    Infrastructure::AssetProvider bareAssets(bareResources);
+    UI::Tooltips::TooltipsHudService withoutConfig{ui.Service(), bareAssets};
+    Inventories::ItemConfig gold;
+    gold.Title = "Gold";
+    withoutConfig.ShowTooltip("lost");
+    withoutConfig.ShowNotEnoughItem(&gold);
+    withoutConfig.ShowAdsNotReady();
+    EXPECT_TRUE(withoutConfig.Cells().empty());
+    EXPECT_TRUE(ui.uiMain->TooltipsHolder()->GetObject().GetChildren().empty());
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

@@ -115,4 +115,57 @@ TEST_F(EcsParentFactoryTest, ChildsOfATypeLeaveOutInvalidAndUntaggedChildren) {
     EXPECT_EQ(ChildsOf(parent).size(), 3U);
 }
 
+// Unlinking many at once must leave what unlinking them one by one leaves.
+TEST_F(EcsParentFactoryTest, UnparentAllLeavesWhatUnparentOneByOneLeaves) {
+    struct Case {
+        const char* Name;
+        std::vector<int> Leaving; // indices into {c0..c4, g0, g1, parent}
+    };
+    const Case cases[] = {
+        {"every child in order", {0, 1, 2, 3, 4}},
+        {"last first", {4, 3, 2, 1, 0}},
+        {"children and grandchildren", {1, 5, 3, 6}},
+        {"the parentless root and a repeat", {7, 2, 2}},
+        {"nothing", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::vector<std::vector<bool>>> results;
+        for (const bool batch : {false, true}) {
+            const auto parent = Make();
+            std::vector<PackedEntityPtr> all;
+            for (int i = 0; i < 5; ++i) {
+                all.push_back(Make());
+                EcsParentFactory::SetParent(all.back(), parent);
+            }
+            for (int i = 0; i < 2; ++i) {
+                all.push_back(Make());
+                EcsParentFactory::SetParent(all.back(), all[1]);
+            }
+            all.push_back(parent);
+            std::vector<PackedEntityPtr> leaving;
+            for (const int index : c.Leaving) leaving.push_back(all[static_cast<size_t>(index)]);
+            if (batch) {
+                EcsParentFactory::UnparentAll(leaving);
+            } else {
+                for (const auto& entity : leaving) EcsParentFactory::Unparent(entity);
+            }
+            // For each entity: whether it still has a parent, then which entities its list holds, in order.
+            std::vector<std::vector<bool>> links;
+            for (const auto& entity : all) {
+                std::vector<bool> line{EcsFactory::Has<EcsParent>(entity->Entity)};
+                if (EcsFactory::Has<EcsChilds>(entity->Entity)) {
+                    for (const auto& child : ChildsOf(entity)) {
+                        for (const auto& other : all) line.push_back(other == child);
+                    }
+                }
+                links.push_back(line);
+            }
+            results.push_back(links);
+            for (const auto& entity : all) world.DelEntity(entity->Entity.Id);
+        }
+        EXPECT_EQ(results[1], results[0]);
+    }
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 #include "Common/Ecs/Inputs/PlayerInputProvider.h"
 
 #include "game/Common/Ecs/Inputs/InputSceneHarness.h"
-#include "Common/Ecs/Inputs/RaycastData.h"
+#include "Common/Ecs/Inputs/InputComponents.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

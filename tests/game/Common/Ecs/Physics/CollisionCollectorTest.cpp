@@ -142,4 +142,51 @@ TEST_F(ContactScene, ACollisionRecordsBothSidesVelocitiesOfTheLastFrame) {
     EXPECT_EQ(Count(collisions), 0);
 }
 
+// The destroy step deletes an entity and only queues its object, so the physics step of the same
+// frame still sees the pair part: neither side may speak for the deleted entity, nor for whatever
+// entity reuses its id (the contact record itself among them).
+TEST_F(ContactScene, AnEntityDeletedBeforeTheStepMakesNoContactRecord) {
+    struct Case {
+        const char* Name;
+        bool DeleteTrigger;
+        bool ReuseId;
+    };
+    struct Marker {
+        int Value = 0;
+    };
+    for (const Case& c : {Case{"the trigger's entity, id free for the contact", true, false},
+                          Case{"the trigger's entity, id taken by another", true, true},
+                          Case{"the solid side's entity, id free for the contact", false, false},
+                          Case{"the solid side's entity, id taken by another", false, true}}) {
+        SCOPED_TRACE(c.Name);
+        auto& a = Ball("A", 0, true, true);
+        auto& b = Ball("B", 1.5F, true);
+        auto& triggers = h.world->Filter<PhysicTriggerData>().End();
+        physics.Simulate(0.02F);
+        ASSERT_EQ(Count(triggers), 2);
+        h.Pass();
+        ASSERT_EQ(Count(triggers), 0);
+
+        auto& gone = c.DeleteTrigger ? a : b;
+        const auto deleted = gone.GetComponent<CollisionCollector>()->EcsEntity();
+        h.world->DelEntity(deleted);
+        gone.Destroy();
+        engine::ecs::Entity reused = -1;
+        if (c.ReuseId) {
+            EcsFactory::AddNew<Marker>(*h.world, reused);
+            ASSERT_EQ(reused, deleted);
+        }
+        EXPECT_NO_THROW(physics.Simulate(0.02F));
+        EXPECT_EQ(Count(triggers), 0);
+        if (c.ReuseId) {
+            EXPECT_EQ(h.world->GetComponentsCount(reused), 1);
+            h.world->DelEntity(reused);
+        }
+        (c.DeleteTrigger ? b : a).Destroy();
+        h.Pass();
+        physics.Simulate(0.02F);
+        h.Pass();
+    }
+}
+
 } // namespace

@@ -126,6 +126,36 @@ TEST_F(ProxyPhysicsTest, EachHitNamesTheEntityOfTheNearestCollectorAbove) {
     EXPECT_EQ(datas[0].Entity, EcsFactory::GetPackedEntity(EntityOf(root), *h.world));
 }
 
+// The object outlives its entity until the frame ends; a hit on it must not name the entity that
+// reuses the id.
+TEST_F(ProxyPhysicsTest, AHitOnAnObjectWhoseEntityWasDeletedIsSkipped) {
+    struct Marker {
+        int Value = 0;
+    };
+    for (const bool reuse : {false, true}) {
+        SCOPED_TRACE(reuse ? "id reused" : "id free");
+        auto& kept = Box("Kept");
+        auto& orphan = Box("Orphan");
+        const auto deleted = EntityOf(orphan);
+        h.world->DelEntity(deleted);
+        engine::ecs::Entity reused = -1;
+        if (reuse) {
+            EcsFactory::AddNew<Marker>(*h.world, reused);
+            ASSERT_EQ(reused, deleted);
+        }
+        const std::vector<RaycastHit> hits{Hit(orphan, 1, {0, 0, 1}), Hit(kept, 1.1F, {0, 0, 1.1F})};
+        const auto datas = ProxyPhysics::GetEntityWithRaycastHitDatas(hits, 2, 0.5F);
+        EXPECT_EQ(Names(datas), (std::vector<std::string>{"Kept"}));
+        if (reuse) {
+            EXPECT_EQ(h.world->GetComponentsCount(reused), 1);
+            h.world->DelEntity(reused);
+        }
+        kept.Destroy();
+        orphan.Destroy();
+        h.Pass();
+    }
+}
+
 TEST_F(ProxyPhysicsTest, HasEntityWantsALiveEntryOfTheSameIdGenerationAndWorld) {
     auto& kept = Box("Kept");
     auto& removed = Box("Removed");

@@ -1,0 +1,117 @@
+#include "Core/CoreStateMachines/CoreStateSystems.h"
+
+#include "Common/Analytics/ProxyAnalyticsService.h"
+#include "Common/Save/GameStateProvider.h"
+#include "Core/AutoBattles/AutoBattleProvider.h"
+#include "Core/AutoBattles/AutoBattleService.h"
+#include "Core/Cameras/CoreCamerasService.h"
+#include "Core/CoreStateMachines/CoreStateMachineService.h"
+#include "Core/Levels/LevelService.h"
+#include "Core/PlayerLevels/PlayerLevelUpService.h"
+#include "Core/RunEnds/LevelEndWindowService.h"
+#include "Core/UI/UIRequests.h"
+#include "Infrastructure/AssetProvider.h"
+#include "Infrastructure/ICoroutineRunner.h"
+#include "Inventories/InventoryService.h"
+#include "Inventories/ItemConfig.h"
+#include "UI/UIMainService.h"
+
+namespace Core::CoreStateMachines {
+
+using Core::UI::UIRequests;
+
+void InitializeCoreStateMachineSystem::Init(engine::ecs::Systems& systems) {
+    auto& world = systems.GetWorld();
+    engine::ecs::Entity machine = 0;
+    Common::Ecs::EcsFactory::AddNew<CoreStateMachine>(world, machine);
+    world.GetPool<StartCoreState>().Add(machine);
+    auto& tutorial = _gameStateProvider.State().TutorialState;
+    if (!tutorial.WasShowAutoBattleIntroduction) {
+        tutorial.WasShowAutoBattleIntroduction = true;
+        _coreStateMachineService.ChangeState<StartCoreState, ShowIntroductionState>();
+    } else {
+        _coreStateMachineService.ChangeState<StartCoreState, CharacterRunState>();
+    }
+    if (const auto& block = _assetProvider.Settings().BlockConfig) Zero(block->Id);
+    if (_levelService.HasQuadrelConfig()) {
+        const auto& board = _levelService.GetQuadrelConfig();
+        if (board.BombConfig) Zero(board.BombConfig->Id);
+        if (board.RocketConfig) Zero(board.RocketConfig->Id);
+    }
+}
+
+void InitializeCoreStateMachineSystem::Zero(const std::string& itemId) {
+    _inventoryService.Withdraw(itemId, _inventoryService.GetItemCount(itemId));
+}
+
+void ChangeStartCoreStateToShowIntroductionState::OnChanged() {
+    _coreCamerasService.SetAutoBattleCamera();
+    UIRequests::HideUIStartBattleButtonRequest(_world.Value());
+    UIRequests::HideUIEndBattleButtonRequest(_world.Value());
+}
+
+void ChangeShowIntroductionStateToCharacterRunState::OnChanged() {
+    _coreCamerasService.SetAutoBattleCamera();
+    UIRequests::HideUIStartBattleButtonRequest(_world.Value());
+    UIRequests::HideUIEndBattleButtonRequest(_world.Value());
+}
+
+void ChangeStartCoreStateToCharacterRunStateSystem::OnChanged() {
+    _coreCamerasService.SetAutoBattleCamera();
+    UIRequests::HideUIStartBattleButtonRequest(_world.Value());
+    UIRequests::HideUIEndBattleButtonRequest(_world.Value());
+}
+
+void ChangeStartAutoBattleStateToAutoBattleStateSystem::OnChanged() {
+    UIRequests::HideUIStartBattleButtonRequest(_world.Value());
+    _autoBattleService.StartBattle();
+}
+
+void ChangeAutoBattleStateToEndAutoBattleStateSystem::OnChanged() { UIRequests::ShowUIEndBattleButtonRequest(_world.Value()); }
+
+void ChangeEndAutoBattleStateToQuadrelStateSystem::OnChanged() {
+    _coreCamerasService.SetQuadrelCamera();
+    UIRequests::HideUIEndBattleButtonRequest(_world.Value());
+}
+
+void ChangeEnemyRunStateToStartAutoBattleStateSystem::OnChanged() {
+    UIRequests::ShowUIStartBattleButtonRequest(_world.Value());
+}
+
+ChangeQuadrelStateToQuadrelRewardsStateSystem::~ChangeQuadrelStateToQuadrelRewardsStateSystem() {
+    if (_levelUps.IsValid()) _coroutineRunner.StopCoroutine(_levelUps);
+}
+
+void ChangeQuadrelStateToQuadrelRewardsStateSystem::OnChanged() {
+    _coreCamerasService.SetAutoBattleCamera();
+    if (_levelUps.IsValid()) _coroutineRunner.StopCoroutine(_levelUps);
+    _levelUps = _coroutineRunner.StartCoroutine(ShowLevelUps());
+}
+
+engine::core::Routine ChangeQuadrelStateToQuadrelRewardsStateSystem::ShowLevelUps() {
+    _playerLevelUpService.TryFewLevelUps();
+    while (_playerLevelUpService.IsNeedLevelUp()) {
+        const auto shownBefore = _playerLevelUpService.WasLevelUpLevel();
+        _playerLevelUpService.TryShowLevelUpWindow();
+        co_await engine::core::WaitWhile{[this] { return _uiMainService.IsAnyPopups(); }};
+        // Without a living character no window can open: wait a frame rather than spin.
+        if (_playerLevelUpService.WasLevelUpLevel() == shownBefore) co_await engine::core::NextFrame{};
+    }
+    _levelUps = {};
+}
+
+void ChangeAutoBattleStateToWinGameStateSystem::OnChanged() {
+    _gameStateProvider.State().StatisticState.EndCoreSessionCount += 1;
+    // Reported before the level is marked done, so the event names the level just won.
+    _proxyAnalyticsService.EndCoreSession(Common::Analytics::EndCoreSessionAnalyticsType::Win);
+    _levelService.GetLevelState().IsCompleted = true;
+    _levelWinWindowService.ShowWindow(_autoBattleProvider.CompletedBattleCount);
+}
+
+void ChangeAutoBattleStateToLoseGameStateSystem::OnChanged() {
+    _gameStateProvider.State().StatisticState.EndCoreSessionCount += 1;
+    _proxyAnalyticsService.EndCoreSession(Common::Analytics::EndCoreSessionAnalyticsType::Lose);
+    _levelLoseWindowService.ShowWindow(_autoBattleProvider.CompletedBattleCount);
+}
+
+} // namespace Core::CoreStateMachines

@@ -1,0 +1,245 @@
+#pragma once
+#include "Core/CoreStateMachines/ChangeStateSystem.h"
+#include "Core/CoreStateMachines/CoreStates.h"
+
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/di/Deps.h"
+#include "engine/ecs/IEcsSystem.h"
+#include "engine/ecs/WorldInject.h"
+
+namespace Infrastructure {
+class AssetProvider;
+class ICoroutineRunner;
+}
+namespace UI {
+class UIMainService;
+}
+namespace Core::PlayerLevels {
+class PlayerLevelUpService;
+}
+namespace Inventories {
+class InventoryService;
+}
+namespace Common::Save {
+class GameStateProvider;
+}
+namespace Common::Analytics {
+class ProxyAnalyticsService;
+}
+namespace Core::Levels {
+class LevelService;
+}
+namespace Core::AutoBattles {
+class AutoBattleProvider;
+class AutoBattleService;
+}
+namespace Core::Cameras {
+class CoreCamerasService;
+}
+namespace Core::RunEnds {
+class LevelWinWindowService;
+class LevelLoseWindowService;
+}
+
+namespace Core::CoreStateMachines {
+
+class CoreStateMachineService;
+
+// Makes the machine in its start phase, asks for the introduction once a save (else the run-in),
+// and zeroes the blocks, bombs and rockets the previous run left.
+class InitializeCoreStateMachineSystem final : public engine::ecs::IEcsInitSystem, public engine::ecs::InjectHost {
+public:
+    using Deps = engine::di::Deps<Infrastructure::AssetProvider, Inventories::InventoryService, Levels::LevelService,
+                                  CoreStateMachineService, Common::Save::GameStateProvider>;
+    InitializeCoreStateMachineSystem(Infrastructure::AssetProvider& assetProvider, Inventories::InventoryService& inventoryService,
+                                     Levels::LevelService& levelService, CoreStateMachineService& coreStateMachineService,
+                                     Common::Save::GameStateProvider& gameStateProvider)
+        : _assetProvider(assetProvider), _inventoryService(inventoryService), _levelService(levelService),
+          _coreStateMachineService(coreStateMachineService), _gameStateProvider(gameStateProvider) {}
+    void Init(engine::ecs::Systems& systems) override;
+
+private:
+    void Zero(const std::string& itemId);
+
+    Infrastructure::AssetProvider& _assetProvider;
+    Inventories::InventoryService& _inventoryService;
+    Levels::LevelService& _levelService;
+    CoreStateMachineService& _coreStateMachineService;
+    Common::Save::GameStateProvider& _gameStateProvider;
+};
+
+// The opening transitions hide both battle buttons.
+class ChangeStartCoreStateToShowIntroductionState final : public ChangeStateSystem<StartCoreState, ShowIntroductionState> {
+public:
+    using Deps = engine::di::Deps<Cameras::CoreCamerasService>;
+    explicit ChangeStartCoreStateToShowIntroductionState(Cameras::CoreCamerasService& coreCamerasService) : _coreCamerasService(coreCamerasService) {}
+
+protected:
+    void OnChanged() override;
+
+private:
+    Cameras::CoreCamerasService& _coreCamerasService;
+    engine::ecs::WorldInject _world{this};
+};
+
+class ChangeShowIntroductionStateToCharacterRunState final : public ChangeStateSystem<ShowIntroductionState, CharacterRunState> {
+public:
+    using Deps = engine::di::Deps<Cameras::CoreCamerasService>;
+    explicit ChangeShowIntroductionStateToCharacterRunState(Cameras::CoreCamerasService& coreCamerasService) : _coreCamerasService(coreCamerasService) {}
+
+protected:
+    void OnChanged() override;
+
+private:
+    Cameras::CoreCamerasService& _coreCamerasService;
+    engine::ecs::WorldInject _world{this};
+};
+
+class ChangeStartCoreStateToCharacterRunStateSystem final : public ChangeStateSystem<StartCoreState, CharacterRunState> {
+public:
+    using Deps = engine::di::Deps<Cameras::CoreCamerasService>;
+    explicit ChangeStartCoreStateToCharacterRunStateSystem(Cameras::CoreCamerasService& coreCamerasService) : _coreCamerasService(coreCamerasService) {}
+
+protected:
+    void OnChanged() override;
+
+private:
+    Cameras::CoreCamerasService& _coreCamerasService;
+    engine::ecs::WorldInject _world{this};
+};
+
+// The battle starts: its button goes and the battle switch turns on.
+class ChangeStartAutoBattleStateToAutoBattleStateSystem final
+    : public ChangeStateSystem<StartAutoBattleState, AutoBattleState> {
+public:
+    using Deps = engine::di::Deps<AutoBattles::AutoBattleService>;
+    explicit ChangeStartAutoBattleStateToAutoBattleStateSystem(AutoBattles::AutoBattleService& autoBattleService)
+        : _autoBattleService(autoBattleService) {}
+
+protected:
+    void OnChanged() override;
+
+private:
+    AutoBattles::AutoBattleService& _autoBattleService;
+    engine::ecs::WorldInject _world{this};
+};
+
+class ChangeAutoBattleStateToEndAutoBattleStateSystem final : public ChangeStateSystem<AutoBattleState, EndAutoBattleState> {
+protected:
+    void OnChanged() override;
+
+private:
+    engine::ecs::WorldInject _world{this};
+};
+
+class ChangeEndAutoBattleStateToQuadrelStateSystem final : public ChangeStateSystem<EndAutoBattleState, QuadrelState> {
+public:
+    using Deps = engine::di::Deps<Cameras::CoreCamerasService>;
+    explicit ChangeEndAutoBattleStateToQuadrelStateSystem(Cameras::CoreCamerasService& coreCamerasService) : _coreCamerasService(coreCamerasService) {}
+
+protected:
+    void OnChanged() override;
+
+private:
+    Cameras::CoreCamerasService& _coreCamerasService;
+    engine::ecs::WorldInject _world{this};
+};
+
+// The battle's preparation of the next wave joins this hook with the battle.
+class ChangeCharacterRunStateToEnemyRunStateSystem final : public ChangeStateSystem<CharacterRunState, EnemyRunState> {
+protected:
+    void OnChanged() override {}
+};
+
+class ChangeEnemyRunStateToStartAutoBattleStateSystem final
+    : public ChangeStateSystem<EnemyRunState, StartAutoBattleState> {
+protected:
+    void OnChanged() override;
+
+private:
+    engine::ecs::WorldInject _world{this};
+};
+
+// Back to the battle view; the run levels gained on the board are taken and their windows shown one
+// at a time. The board's own end sequence joins this hook with the board.
+class ChangeQuadrelStateToQuadrelRewardsStateSystem final : public ChangeStateSystem<QuadrelState, QuadrelRewardsState> {
+public:
+    using Deps = engine::di::Deps<Cameras::CoreCamerasService, PlayerLevels::PlayerLevelUpService, UI::UIMainService,
+                                  Infrastructure::ICoroutineRunner>;
+    ChangeQuadrelStateToQuadrelRewardsStateSystem(Cameras::CoreCamerasService& coreCamerasService,
+                                                  PlayerLevels::PlayerLevelUpService& playerLevelUpService,
+                                                  UI::UIMainService& uiMainService, Infrastructure::ICoroutineRunner& coroutineRunner)
+        : _coreCamerasService(coreCamerasService), _playerLevelUpService(playerLevelUpService), _uiMainService(uiMainService),
+          _coroutineRunner(coroutineRunner) {}
+    ChangeQuadrelStateToQuadrelRewardsStateSystem(const ChangeQuadrelStateToQuadrelRewardsStateSystem&) = delete;
+    ChangeQuadrelStateToQuadrelRewardsStateSystem& operator=(const ChangeQuadrelStateToQuadrelRewardsStateSystem&) = delete;
+    // The routine reaches the scene's services: it ends with the scene.
+    ~ChangeQuadrelStateToQuadrelRewardsStateSystem() override;
+
+protected:
+    void OnChanged() override;
+
+private:
+    engine::core::Routine ShowLevelUps();
+
+    Cameras::CoreCamerasService& _coreCamerasService;
+    PlayerLevels::PlayerLevelUpService& _playerLevelUpService;
+    UI::UIMainService& _uiMainService;
+    Infrastructure::ICoroutineRunner& _coroutineRunner;
+    engine::core::RoutineHandle _levelUps;
+};
+
+// The character's next run-in and the battle panel join this hook with the battle and the HUD.
+class ChangeQuadrelRewardsStateToCharacterRunStateStateSystem final
+    : public ChangeStateSystem<QuadrelRewardsState, CharacterRunState> {
+protected:
+    void OnChanged() override {}
+};
+
+// The level is won: the run is counted and reported, the level completed, the win window shown.
+class ChangeAutoBattleStateToWinGameStateSystem final : public ChangeStateSystem<AutoBattleState, WinGameState> {
+public:
+    using Deps = engine::di::Deps<Common::Save::GameStateProvider, Common::Analytics::ProxyAnalyticsService,
+                                  Levels::LevelService, AutoBattles::AutoBattleProvider, RunEnds::LevelWinWindowService>;
+    ChangeAutoBattleStateToWinGameStateSystem(Common::Save::GameStateProvider& gameStateProvider,
+                                              Common::Analytics::ProxyAnalyticsService& proxyAnalyticsService,
+                                              Levels::LevelService& levelService, AutoBattles::AutoBattleProvider& autoBattleProvider,
+                                              RunEnds::LevelWinWindowService& levelWinWindowService)
+        : _gameStateProvider(gameStateProvider), _proxyAnalyticsService(proxyAnalyticsService), _levelService(levelService),
+          _autoBattleProvider(autoBattleProvider), _levelWinWindowService(levelWinWindowService) {}
+
+protected:
+    void OnChanged() override;
+
+private:
+    Common::Save::GameStateProvider& _gameStateProvider;
+    Common::Analytics::ProxyAnalyticsService& _proxyAnalyticsService;
+    Levels::LevelService& _levelService;
+    AutoBattles::AutoBattleProvider& _autoBattleProvider;
+    RunEnds::LevelWinWindowService& _levelWinWindowService;
+};
+
+// The character died: the run is counted and reported, the lose window shown.
+class ChangeAutoBattleStateToLoseGameStateSystem final : public ChangeStateSystem<AutoBattleState, LoseGameState> {
+public:
+    using Deps = engine::di::Deps<Common::Save::GameStateProvider, Common::Analytics::ProxyAnalyticsService,
+                                  AutoBattles::AutoBattleProvider, RunEnds::LevelLoseWindowService>;
+    ChangeAutoBattleStateToLoseGameStateSystem(Common::Save::GameStateProvider& gameStateProvider,
+                                               Common::Analytics::ProxyAnalyticsService& proxyAnalyticsService,
+                                               AutoBattles::AutoBattleProvider& autoBattleProvider,
+                                               RunEnds::LevelLoseWindowService& levelLoseWindowService)
+        : _gameStateProvider(gameStateProvider), _proxyAnalyticsService(proxyAnalyticsService),
+          _autoBattleProvider(autoBattleProvider), _levelLoseWindowService(levelLoseWindowService) {}
+
+protected:
+    void OnChanged() override;
+
+private:
+    Common::Save::GameStateProvider& _gameStateProvider;
+    Common::Analytics::ProxyAnalyticsService& _proxyAnalyticsService;
+    AutoBattles::AutoBattleProvider& _autoBattleProvider;
+    RunEnds::LevelLoseWindowService& _levelLoseWindowService;
+};
+
+} // namespace Core::CoreStateMachines

@@ -1,0 +1,18 @@
+#include "Core/PlayerLevels/ExpViewService.h"
+
+#include "Common/FlightItems/FlightItemsService.h"
+#include "Core/PlayerLevels/PlayerLevelsConfig.h"
+#include "Infrastructure/AssetProvider.h"
+#include "Inventories/ItemData.h"
+
+namespace Core::PlayerLevels {
+
+void ExpViewService::ShowExpFlight(const ::Common::FlightItems::Point& fromPoint, float exp) {
+    const auto target = PlayerLevelBarPoint();
+    if (!target) return;
+    const auto& config = _assetProvider.Settings().PlayerLevelsConfig;
+    if (!config || !config->ExpConfig) return;
+    _flightItemsService.ShowGiveItemsAnimation(Inventories::ItemData(config->ExpConfig, exp), fromPoint, *target);
+}
+
+} // namespace Core::PlayerLevels

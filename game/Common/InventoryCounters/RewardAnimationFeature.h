@@ -1,0 +1,17 @@
+#pragma once
+#include "Common/Ecs/Features/Feature.h"
+#include "Infrastructure/SystemFactory.h"
+
+#include "engine/di/Deps.h"
+
+namespace Common::InventoryCounters {
+
+// The counters of a screen and the icons flying to them; last of the run's interface systems and
+// of the lobby's.
+class RewardAnimationFeature final : public Common::Ecs::Features::Feature {
+public:
+    using Deps = engine::di::Deps<Infrastructure::ISystemFactory>;
+    explicit RewardAnimationFeature(Infrastructure::ISystemFactory& /*factory*/) {}
+};
+
+} // namespace Common::InventoryCounters

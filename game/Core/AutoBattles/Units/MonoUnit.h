@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Transform.h"
+
+namespace Core::AutoBattles::Units {
+
+// The view of a unit on the root of its template: the points that bars, icons, effects and texts
+// follow.
+class MonoUnit : public engine::scene::Component {
+public:
+    engine::scene::Handle<engine::scene::Transform> ViewDummy;
+    engine::scene::Handle<engine::scene::Transform> HealthBarDummy;
+    engine::scene::Handle<engine::scene::Transform> UIStatusEffectsDummy;
+    engine::scene::Handle<engine::scene::Transform> CenterPointDummy;
+    engine::scene::Handle<engine::scene::Transform> FlyTextDummy;
+};
+
+// The unit's view.
+struct MonoUnitHolder {
+    MonoUnit* Value = nullptr;
+};
+
+} // namespace Core::AutoBattles::Units

@@ -16,9 +16,9 @@ public:
     engine::scene::Handle<engine::scene::Transform> FlyTextDummy;
 };
 
-// The unit's view.
+// The unit's view; empty once its object is gone.
 struct MonoUnitHolder {
-    MonoUnit* Value = nullptr;
+    engine::scene::Handle<MonoUnit> Value;
 };
 
 } // namespace Core::AutoBattles::Units

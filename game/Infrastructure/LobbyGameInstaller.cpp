@@ -13,6 +13,7 @@
 #include "Common/Purchases/PurchaseRewardViewService.h"
 #include "Common/Ecs/NewTag.h"
 #include "Common/FlightItems/FlightItemsService.h"
+#include "Common/InventoryCounters/RewardAnimationFeature.h"
 #include "Common/Tutorials/TutorialCanvasBlackoutService.h"
 #include "Common/Tutorials/TutorialService.h"
 #include "Core/Conditions/SceneConditionService.h"
@@ -83,7 +84,8 @@ Common::Ecs::Features::Feature LobbyGameInstaller::UpdateOrder(ISystemFactory& f
     ProxyFeature::Add(order, factory.Create<RegisterMapObjectsSystem>());
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Commons::CommonFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Destroy::DestroyFeature>());
-    // [the lobby's interface feature goes here]
+    // The lobby's interface: [the energy feature goes here], then the flying rewards.
+    ProxyFeature::Add(order, *factory.CreateFeature<Common::InventoryCounters::RewardAnimationFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Core::Parallaxes::ParallaxFeature>());
     return order;
 }

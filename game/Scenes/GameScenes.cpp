@@ -12,6 +12,7 @@
 #include "Core/CoreSceneAnchors.h"
 #include "Core/RunEnds/RunEndWindows.h"
 #include "Common/Formats/FormatTextRuleData.h"
+#include "Common/InventoryCounters/InventoryCountersHud.h"
 #include "Infrastructure/BootstrapInstaller.h"
 #include "Infrastructure/CoreGameInstaller.h"
 #include "Infrastructure/LobbyGameInstaller.h"
@@ -74,6 +75,7 @@ engine::app::Platform RegisterGame(Application& application) {
         auto& uiMain = BuildPlayScene<Common::Ecs::Shared::CoreSceneData, Infrastructure::CoreGameInstaller>(
             scene, application, "CoreGameInstaller", UI::SceneInterfaceKind::Run);
         Rewards::RegisterRunRewardWindows(uiMain);
+        Common::InventoryCounters::RegisterInventoryCounterTemplate(uiMain.Templates());
         Core::PlayerLevels::RegisterPerkChoiceWindows(uiMain);
         Core::Perks::RegisterCurrentPerksWindow(uiMain);
         Core::Pauses::UI::RegisterPauseWindows(uiMain);
@@ -94,6 +96,7 @@ engine::app::Platform RegisterGame(Application& application) {
             scene, application, "LobbyGameInstaller", UI::SceneInterfaceKind::Lobby);
         UI::Tooltips::RegisterTooltipCell(uiMain, tweens);
         Rewards::RegisterLobbyRewardWindows(uiMain);
+        Common::InventoryCounters::RegisterInventoryCounterTemplate(uiMain.Templates());
         Core::Parallaxes::BuildSpawnParallaxPoint(
             scene, *scene.FindObject("SceneData")->GetComponent<Common::Ecs::Shared::LobbySceneData>());
         Common::Ecs::Rewards::Hints::UI::RegisterRewardHintPanel(uiMain);

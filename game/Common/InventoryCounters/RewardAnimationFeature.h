@@ -1,5 +1,7 @@
 #pragma once
 #include "Common/Ecs/Features/Feature.h"
+#include "Common/Ecs/Features/ProxyFeature.h"
+#include "Common/InventoryCounters/RewardAnimationSystems.h"
 #include "Infrastructure/SystemFactory.h"
 
 #include "engine/di/Deps.h"
@@ -11,7 +13,12 @@ namespace Common::InventoryCounters {
 class RewardAnimationFeature final : public Common::Ecs::Features::Feature {
 public:
     using Deps = engine::di::Deps<Infrastructure::ISystemFactory>;
-    explicit RewardAnimationFeature(Infrastructure::ISystemFactory& /*factory*/) {}
+    explicit RewardAnimationFeature(Infrastructure::ISystemFactory& factory) {
+        using Common::Ecs::Features::ProxyFeature;
+        ProxyFeature::Add(*this, factory.Create<InventoryCountersHudSystem>());
+        ProxyFeature::Add(*this, factory.Create<GiveItemsRewardAnimationSystem>());
+        ProxyFeature::Add(*this, factory.Create<GiveItemsRewardAnimationWithoutInventoryCounterSystem>());
+    }
 };
 
 } // namespace Common::InventoryCounters

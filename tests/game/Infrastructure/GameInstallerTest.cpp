@@ -13,6 +13,7 @@
 #include "Common/Ecs/Destroy/DestroySystems.h"
 #include "Common/Ecs/DrawGizmos/OnDrawGizmosSystem.h"
 #include "Common/Ecs/Effects/SpawnEffectSystem.h"
+#include "Common/InventoryCounters/RewardAnimationSystems.h"
 #include "Core/Parallaxes/ParallaxSystems.h"
 #include "Core/Shakes/ShakeEffectSystem.h"
 #include "Common/Ecs/Shared/RegisterMapObjectsSystem.h"
@@ -247,7 +248,12 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
         Is<engine::ecs::DelHereSystem<Ecs::Commons::TimerDone>>(), Is<engine::ecs::DelHereSystem<Ecs::Commons::OnEndScale>>(),
         Is<Ecs::Commons::TimerSystem>(), Is<Ecs::Commons::ScalerSystem>(), Is<::Common::Movements::LinearMovementSystem>(),
         Is<Ecs::Destroy::UnpackChildsBeforeDestroySystem>(), Is<Ecs::Destroy::GameObjectDestroySystem>(),
-        Is<Ecs::Destroy::DestroyEntitySystem>(), Is<Core::Parallaxes::UpdateParallaxSystem>()};
+        Is<Ecs::Destroy::DestroyEntitySystem>(),
+        // The lobby's interface: the flying rewards.
+        Is<::Common::InventoryCounters::InventoryCountersHudSystem>(),
+        Is<::Common::InventoryCounters::GiveItemsRewardAnimationSystem>(),
+        Is<::Common::InventoryCounters::GiveItemsRewardAnimationWithoutInventoryCounterSystem>(),
+        Is<Core::Parallaxes::UpdateParallaxSystem>()};
     // The gameplay scene adds the touch input after the common feature, the effects after the
     // destroy pipeline, then the backgrounds and the shakes, and the contact clean-up last.
     std::vector<SystemCheck> gameplayOrder(lobbyOrder.begin(), lobbyOrder.begin() + 7);
@@ -272,7 +278,7 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
     // The character's perks are kept before its reference goes.
     gameplayOrder.push_back(Is<::Core::Perks::LastCharacterPerksSystem>());
     gameplayOrder.push_back(Is<::Core::CharacterDestroySystem>());
-    gameplayOrder.insert(gameplayOrder.end(), lobbyOrder.begin() + 7, lobbyOrder.end() - 1);
+    gameplayOrder.insert(gameplayOrder.end(), lobbyOrder.begin() + 7, lobbyOrder.begin() + 10);
     gameplayOrder.push_back(Is<Ecs::Effects::SpawnEffectSystem>());
     gameplayOrder.push_back(Is<Core::Parallaxes::UpdateParallaxSystem>());
     gameplayOrder.push_back(Is<Core::Shakes::ShakeEffectSystem>());

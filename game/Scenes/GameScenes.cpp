@@ -12,6 +12,7 @@
 #include "Core/CoreSceneAnchors.h"
 #include "Core/RunEnds/RunEndWindows.h"
 #include "Common/Formats/FormatTextRuleData.h"
+#include "Common/FlightItems/UIFlightItem.h"
 #include "Common/InventoryCounters/InventoryCountersHud.h"
 #include "Infrastructure/BootstrapInstaller.h"
 #include "Infrastructure/CoreGameInstaller.h"
@@ -76,6 +77,7 @@ engine::app::Platform RegisterGame(Application& application) {
             scene, application, "CoreGameInstaller", UI::SceneInterfaceKind::Run);
         Rewards::RegisterRunRewardWindows(uiMain);
         Common::InventoryCounters::RegisterInventoryCounterTemplate(uiMain.Templates());
+        Common::FlightItems::RegisterFlightItemTemplates(uiMain.Templates());
         Core::PlayerLevels::RegisterPerkChoiceWindows(uiMain);
         Core::Perks::RegisterCurrentPerksWindow(uiMain);
         Core::Pauses::UI::RegisterPauseWindows(uiMain);
@@ -97,6 +99,7 @@ engine::app::Platform RegisterGame(Application& application) {
         UI::Tooltips::RegisterTooltipCell(uiMain, tweens);
         Rewards::RegisterLobbyRewardWindows(uiMain);
         Common::InventoryCounters::RegisterInventoryCounterTemplate(uiMain.Templates());
+        Common::FlightItems::RegisterFlightItemTemplates(uiMain.Templates());
         Core::Parallaxes::BuildSpawnParallaxPoint(
             scene, *scene.FindObject("SceneData")->GetComponent<Common::Ecs::Shared::LobbySceneData>());
         Common::Ecs::Rewards::Hints::UI::RegisterRewardHintPanel(uiMain);

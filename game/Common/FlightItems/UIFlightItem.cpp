@@ -3,6 +3,7 @@
 #include "Common/Utils/Helper.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,25 @@ void UIFlightItem::SetScreenPosition(const glm::vec3& screenPoint) {
 glm::vec3 UIFlightItem::GetScreenPosition() {
     if (auto* rect = RectTransform()) return glm::vec3(rect->GetPosition(), 0);
     return GetTransform().GetPosition();
+}
+
+void RegisterFlightItemTemplates(engine::scene::TemplateRegistry& templates) {
+    const auto build = [](glm::vec2 iconSize, float fontSize) {
+        return [iconSize, fontSize](engine::scene::SceneObject& root) {
+            auto& rect = root.AddComponent<engine::ui::RectTransform>();
+            rect.SizeDelta = iconSize;
+            auto& image = root.AddComponent<engine::ui::Image>();
+            auto& label = root.CreateChild("Text");
+            auto& labelRect = label.AddComponent<engine::ui::RectTransform>();
+            labelRect.SizeDelta = {iconSize.x * 3, fontSize * 1.4F};
+            labelRect.AnchoredPosition = {0, -iconSize.y * 0.75F};
+            auto& text = label.AddComponent<engine::ui::Text>();
+            text.FontSize = fontSize;
+            root.AddComponent<UIFlightItem>(&image, &text);
+        };
+    };
+    templates.Register("UIFlightItem", build({72, 72}, 28));
+    templates.Register("UIStatItem", build({56, 56}, 32));
 }
 
 } // namespace Common::FlightItems

@@ -10,6 +10,9 @@ namespace engine::ui {
 class Image;
 class RectTransform;
 class Text;
+}
+namespace engine::scene {
+class TemplateRegistry;
 } // namespace engine::ui
 
 namespace Common::FlightItems {
@@ -37,5 +40,9 @@ private:
     engine::scene::Handle<engine::ui::Text> _text;
     engine::scene::Handle<engine::ui::RectTransform> _rectTransform;
 };
+
+// The flying icon ("UIFlightItem") and the flying stat with its text ("UIStatItem") that the
+// flights of both scenes instantiate.
+void RegisterFlightItemTemplates(engine::scene::TemplateRegistry& templates);
 
 } // namespace Common::FlightItems

@@ -83,7 +83,7 @@ TEST_F(StatusEffectSystemsTest, CellsGrowToTheMostStatusesAndAreReusedNeverDestr
     EXPECT_TRUE(Shown().empty()) << "no status, no cell";
 
     const Entity burn = AddStatus("burn", {2, 1}, "perk_crit");
-    const Entity poison = AddStatus("poison", {3}, "perk_lifesteal");
+    AddStatus("poison", {3}, "perk_lifesteal");
     const Entity shield = AddStatus("shield", {1, 1, 1}, "perk_defence");
     h.Pass();
     EXPECT_EQ(Shown(), (std::vector<std::string>{"perk_crit:2", "perk_lifesteal:1", "perk_defence:3"}))
@@ -103,7 +103,6 @@ TEST_F(StatusEffectSystemsTest, CellsGrowToTheMostStatusesAndAreReusedNeverDestr
     h.Pass();
     EXPECT_EQ(Shown(), (std::vector<std::string>{"sparkle:1", "perk_lifesteal:1", "-"}));
     for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(Row().Cells()[i].Get(), cells[i]) << "cell " << i;
-    (void)poison;
 }
 
 TEST_F(StatusEffectSystemsTest, AStatusWithoutAnIconKeepsItsPlaceEmpty) {

@@ -25,6 +25,9 @@
 #include "Core/PlayerLevels/PerkChoiceTemplates.h"
 #include "Rewards/RewardTemplates.h"
 #include "UI/UIMain.h"
+// After the headers that name the scene interface as UI:: from inside Core.
+#include "Core/UI/HealthBars/HealthBarTemplates.h"
+#include "Core/UI/StatusEffects/StatusEffectTemplates.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/Platform.h"
@@ -84,6 +87,8 @@ engine::app::Platform RegisterGame(Application& application) {
         Common::Ecs::Rewards::Hints::UI::RegisterRewardHintPanel(uiMain);
         Core::BuildRunIntroFlash(scene);
         Core::RunEnds::RegisterRunEndWindows(uiMain);
+        Core::UI::HealthBars::RegisterHealthBarTemplates(uiMain.Templates());
+        Core::UI::StatusEffects::RegisterStatusEffectTemplates(uiMain.Templates());
         auto& sceneData = *scene.FindObject("SceneData")->GetComponent<Common::Ecs::Shared::CoreSceneData>();
         // The battlefield and board first: the cameras, the background and the shakes attach to them.
         Core::BuildCoreSceneAnchors(scene, sceneData);

@@ -3,6 +3,7 @@
 
 #include "engine/storage/AssetRef.h"
 
+#include <string>
 #include <vector>
 
 namespace Core::AutoBattles {
@@ -14,7 +15,20 @@ struct AutoBattleConfig {
 
     template <class V>
     void Fields(V& v) {
+        HudFields(v);
         v("LevelInventoryRewardBlackList", LevelInventoryRewardBlackList);
+    }
+
+    // ---- The units' overhead views: template names in the scene interface's registry ----
+    std::string CharacterHealthBarPrefab = "CharacterHealthBar";
+    std::string EnemyHealthBarPrefab = "EnemyHealthBar";
+    std::string UIStatusEffectsPrefab = "UIStatusEffects";
+
+    template <class V>
+    void HudFields(V& v) {
+        v("CharacterHealthBarPrefab", CharacterHealthBarPrefab);
+        v("EnemyHealthBarPrefab", EnemyHealthBarPrefab);
+        v("UIStatusEffectsPrefab", UIStatusEffectsPrefab);
     }
 };
 

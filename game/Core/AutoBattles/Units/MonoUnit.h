@@ -1,7 +1,11 @@
 #pragma once
+#include "Core/UI/StatusEffects/StatusEffectViewData.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
+
+#include <vector>
 
 namespace Core::AutoBattles::Units {
 
@@ -14,6 +18,8 @@ public:
     engine::scene::Handle<engine::scene::Transform> UIStatusEffectsDummy;
     engine::scene::Handle<engine::scene::Transform> CenterPointDummy;
     engine::scene::Handle<engine::scene::Transform> FlyTextDummy;
+    // Overlays the battle shows while the unit has their status.
+    std::vector<::Core::UI::StatusEffects::StatusEffectViewData> StatusEffectViews;
 };
 
 // The unit's view; empty once its object is gone.

@@ -32,6 +32,9 @@
 #include "engine/scene/SceneManager.h"
 
 #include <memory>
+// After the headers above: they name the window shell as UI:: from inside Core.
+#include "Core/Tutorials/AutoBattleIntroductionWindow.h"
+#include "Core/UI/FlyTexts/UIFlyView.h"
 
 namespace Scenes {
 namespace {
@@ -80,6 +83,8 @@ engine::app::Platform RegisterGame(Application& application) {
         Common::Ecs::Rewards::Hints::UI::RegisterRewardHintPanel(uiMain);
         Core::BuildRunIntroFlash(scene);
         Core::RunEnds::RegisterRunEndWindows(uiMain);
+        Core::Tutorials::RegisterAutoBattleIntroductionWindow(uiMain);
+        Core::UI::FlyTexts::RegisterFlyTextTemplates(uiMain);
         auto& sceneData = *scene.FindObject("SceneData")->GetComponent<Common::Ecs::Shared::CoreSceneData>();
         // The battlefield and board first: the cameras, the background and the shakes attach to them.
         Core::BuildCoreSceneAnchors(scene, sceneData);

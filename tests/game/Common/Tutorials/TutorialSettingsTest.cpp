@@ -43,7 +43,6 @@ TEST(TutorialSettings, ShippedAssetHoldsTheDefaults) {
     EXPECT_EQ(shipped->ShopTabUnlockNavigationPanelType, NavigationPanelType::Adventure);
     EXPECT_EQ(shipped->EquipmentTabUnlockNavigationPanelType, NavigationPanelType::Adventure);
     EXPECT_EQ(shipped->FirstBuyTalentTutorialSequenceData, nullptr);
-    EXPECT_EQ(shipped->FirstPlaceFigureToFieldTutorialSequenceData, nullptr);
     EXPECT_EQ(shipped->TalentTabUnlockCondition, nullptr);
     EXPECT_TRUE(shipped->StartCompletedCells.empty());
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -16,6 +17,8 @@
 namespace Core::Tutorials {
 
 namespace {
+
+constexpr int IntroductionSortingOrder = 20;
 
 // Characters, not bytes: a UTF-8 continuation byte adds none.
 int CharacterCount(const std::string& text) {
@@ -105,7 +108,8 @@ void AutoBattleIntroductionWindow::SetExitViewActive(bool active) {
 void RegisterAutoBattleIntroductionWindow(::UI::UIMain& uiMain) {
     using namespace ::UI::WindowParts;
     uiMain.AddPrefab<AutoBattleIntroductionWindow>("AutoBattleIntroductionWindow", [](engine::scene::SceneObject& root) {
-        root.AddComponent<engine::ui::RectTransform>().Stretch();
+        // Over the run window, under the pop-ups.
+        root.AddComponent<engine::ui::Canvas>().SortingOrder = IntroductionSortingOrder;
         // The panel's pointer follows the character; the bubble sits above it.
         auto& panel = root.CreateChild("Panel");
         Rect(panel, {560, 300});

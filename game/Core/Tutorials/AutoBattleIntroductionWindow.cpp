@@ -114,15 +114,17 @@ void RegisterAutoBattleIntroductionWindow(::UI::UIMain& uiMain) {
         auto& panel = root.CreateChild("Panel");
         Rect(panel, {560, 300});
         panel.GetComponent<engine::ui::RectTransform>()->Pivot = {0.2F, -0.4F};
-        Frame(panel, "panel", PanelColor, true);
+        // Taps pass the panel: the run's buttons below stay reachable while it is open.
+        Frame(panel, "panel", PanelColor);
         auto& text = Label(panel, "Text", {520, 220}, {0, 20}, 32,
                            "Your hero fights each battle alone. After a win, fill lines on the puzzle board to grow "
                            "stronger for the next battle.");
         auto& exitView = panel.CreateChild("ExitView");
         Rect(exitView, {520, 50}, {0, -120});
         exitView.AddComponent<engine::ui::Text>().SetText("Ready when you are!");
-        // Path the scripts tap: AutoBattleIntroductionWindow/CloseButton.
-        auto& close = PictureButton(root, "CloseButton", "button_ok", {320, 96}, {0, -420}, "Let's go");
+        // Path the scripts tap: AutoBattleIntroductionWindow/CloseButton; over the battlefield, clear of
+        // the run's buttons at the screen's edges.
+        auto& close = PictureButton(root, "CloseButton", "button_ok", {320, 96}, {0, -150}, "Let's go");
         root.AddComponent<AutoBattleIntroductionWindow>().Setup(&text, &close, &panel.GetTransform(), &exitView);
     });
 }

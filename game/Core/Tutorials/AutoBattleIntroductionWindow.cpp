@@ -110,10 +110,11 @@ void RegisterAutoBattleIntroductionWindow(::UI::UIMain& uiMain) {
     uiMain.AddPrefab<AutoBattleIntroductionWindow>("AutoBattleIntroductionWindow", [](engine::scene::SceneObject& root) {
         // Over the run window, under the pop-ups.
         root.AddComponent<engine::ui::Canvas>().SortingOrder = IntroductionSortingOrder;
-        // The panel's pointer follows the character; the bubble sits above it.
+        // The panel's pointer follows the character; the bubble sits above it and to its right, on screen
+        // also beside a character at the edge.
         auto& panel = root.CreateChild("Panel");
         Rect(panel, {560, 300});
-        panel.GetComponent<engine::ui::RectTransform>()->Pivot = {0.2F, -0.4F};
+        panel.GetComponent<engine::ui::RectTransform>()->Pivot = {0, -0.4F};
         // Taps pass the panel: the run's buttons below stay reachable while it is open.
         Frame(panel, "panel", PanelColor);
         auto& text = Label(panel, "Text", {520, 220}, {0, 20}, 32,

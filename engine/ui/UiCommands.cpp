@@ -7,18 +7,27 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 
+#include <charconv>
 #include <ostream>
 #include <span>
 #include <string>
 
 namespace engine::ui {
 namespace {
+
+// The shortest decimal that reads back as the same float: 0.5, not 0.500000.
+std::string Shortest(float value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return {buffer, end};
+}
 
 void PrintElement(std::ostream& out, const scene::SceneObject& object) {
     if (!object.IsActiveInHierarchy()) return;
@@ -31,6 +40,13 @@ void PrintElement(std::ostream& out, const scene::SceneObject& object) {
     }
     if (const auto* image = object.GetComponent<Image>(); image != nullptr && image->IsEnabled() && !image->SpriteName.empty()) {
         out << " <" << image->SpriteName << ">";
+    }
+    // Bars and fades read headless: only what differs from a full, opaque element is printed.
+    if (const auto* image = object.GetComponent<Image>(); image != nullptr && image->IsEnabled() && image->FillAmount < 1) {
+        out << " fill=" << Shortest(image->FillAmount);
+    }
+    if (const auto* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->IsEnabled() && group->Alpha < 1) {
+        out << " alpha=" << Shortest(group->Alpha);
     }
     out << '\n';
     for (const auto& child : object.GetChildren()) PrintElement(out, *child);

@@ -17,6 +17,7 @@
 #include "Lobbies/Equipments/EquipItemConfig.h"
 #include "Lobbies/Equipments/EquipSlotConfig.h"
 #include "Core/Conditions/ConditionTypes.h"
+#include "Core/Tutorials/PlaceFigureTutorialSteps.h"
 #include "Core/Levels/LevelConfig.h"
 #include "Core/Perks/PerkConfig.h"
 #include "Core/PlayerLevels/PlayerLevelsConfig.h"
@@ -57,6 +58,8 @@ bool TryGet(const ConfigDictionary<T>& configs, const std::string& id, std::shar
 AssetProvider::AssetProvider(engine::storage::Resources& resources) : _resources(resources) {
     // Tuning anywhere may hold conditions.
     Core::Conditions::RegisterConditionTypes();
+    // The run's tutorial steps, held in the tutorial settings.
+    Core::Tutorials::RegisterTutorialStepTypes();
 }
 AssetProvider::~AssetProvider() = default;
 

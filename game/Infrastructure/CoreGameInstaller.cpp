@@ -54,6 +54,11 @@
 #include "Common/Ecs/Shared/RegisterMapObjectsSystem.h"
 
 #include "engine/scene/TemplateRegistry.h"
+// After the headers above: they name the window shell as UI:: from inside Core.
+#include "Core/Tutorials/AutoBattleIntroductionWindowService.h"
+#include "Core/Tutorials/FirstPlaceFigureToFieldTutorialService.h"
+#include "Core/Tutorials/PlaceFigureTutorialService.h"
+#include "Core/UI/FlyTexts/UIFlyViewService.h"
 
 namespace Infrastructure {
 
@@ -92,6 +97,7 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesAndSelf<Core::PlayerLevels::PlayerLevelUpService>();
     container.BindInterfacesAndSelf<Core::PlayerLevels::LevelRequirementService>();
     // Run interface (the run's windows and their services join this group).
+    container.Bind<Core::UI::FlyTexts::UIFlyViewService>();
     container.BindInterfacesAndSelf<Common::FlightItems::FlightItemsService>();
     container.BindInterfacesAndSelf<Core::Pauses::LevelPauseWindowService>();
     container.BindInterfacesAndSelf<Core::Pauses::OpenLevelPauseWindowButtonService>();
@@ -99,9 +105,12 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesAndSelf<Core::Perks::CurrentPerksPanelService>();
     container.Bind<Core::Perks::CurrentPerksWindowService>();
     container.BindInterfacesAndSelf<Common::Audio::AudioButtonService>();
+    container.BindInterfacesAndSelf<Core::Tutorials::AutoBattleIntroductionWindowService>();
     // Tutorials (the run's tutorial triggers join this group).
     container.BindInterfacesAndSelf<Common::Tutorials::TutorialService>();
     container.BindInterfacesAndSelf<Common::Tutorials::TutorialCanvasBlackoutService>();
+    container.BindInterfacesAndSelf<Core::Tutorials::FirstPlaceFigureToFieldTutorialService>();
+    container.BindInterfacesAndSelf<Core::Tutorials::PlaceFigureTutorialService>();
     // Reward hints (the equipment item window joins them with the equipment).
     container.Bind<Common::Ecs::Rewards::Hints::UI::RewardHintService>();
     container.Bind<Common::Ecs::Rewards::Hints::UI::RewardHintPanelService>();

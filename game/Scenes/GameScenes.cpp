@@ -37,6 +37,9 @@
 #include "engine/scene/SceneManager.h"
 
 #include <memory>
+// After the headers above: they name the window shell as UI:: from inside Core.
+#include "Core/Tutorials/AutoBattleIntroductionWindow.h"
+#include "Core/UI/FlyTexts/UIFlyView.h"
 
 namespace Scenes {
 namespace {
@@ -89,6 +92,8 @@ engine::app::Platform RegisterGame(Application& application) {
         Core::RunEnds::RegisterRunEndWindows(uiMain);
         Core::UI::HealthBars::RegisterHealthBarTemplates(uiMain.Templates());
         Core::UI::StatusEffects::RegisterStatusEffectTemplates(uiMain.Templates());
+        Core::Tutorials::RegisterAutoBattleIntroductionWindow(uiMain);
+        Core::UI::FlyTexts::RegisterFlyTextTemplates(uiMain);
         auto& sceneData = *scene.FindObject("SceneData")->GetComponent<Common::Ecs::Shared::CoreSceneData>();
         // The battlefield and board first: the cameras, the background and the shakes attach to them.
         Core::BuildCoreSceneAnchors(scene, sceneData);

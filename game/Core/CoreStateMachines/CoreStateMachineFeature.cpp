@@ -13,6 +13,7 @@
 #include "Core/CoreStateMachines/CoreStateSystems.h"
 #include "Core/Levels/LevelService.h"
 #include "Core/RunEnds/LevelEndWindowService.h"
+#include "Core/Tutorials/AutoBattleIntroductionWindowService.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Inventories/InventoryService.h"
 

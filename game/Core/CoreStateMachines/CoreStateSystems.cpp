@@ -9,6 +9,7 @@
 #include "Core/Levels/LevelService.h"
 #include "Core/PlayerLevels/PlayerLevelUpService.h"
 #include "Core/RunEnds/LevelEndWindowService.h"
+#include "Core/Tutorials/AutoBattleIntroductionWindowService.h"
 #include "Core/UI/UIRequests.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Infrastructure/ICoroutineRunner.h"
@@ -48,6 +49,7 @@ void ChangeStartCoreStateToShowIntroductionState::OnChanged() {
     _coreCamerasService.SetAutoBattleCamera();
     UIRequests::HideUIStartBattleButtonRequest(_world.Value());
     UIRequests::HideUIEndBattleButtonRequest(_world.Value());
+    _introductionWindowService.ShowWindow(ShowIntroductionDelay);
 }
 
 void ChangeShowIntroductionStateToCharacterRunState::OnChanged() {

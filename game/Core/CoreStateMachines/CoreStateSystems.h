@@ -37,6 +37,9 @@ class AutoBattleService;
 namespace Core::Cameras {
 class CoreCamerasService;
 }
+namespace Core::Tutorials {
+class AutoBattleIntroductionWindowService;
+}
 namespace Core::RunEnds {
 class LevelWinWindowService;
 class LevelLoseWindowService;
@@ -69,17 +72,22 @@ private:
     Common::Save::GameStateProvider& _gameStateProvider;
 };
 
-// The opening transitions hide both battle buttons.
+// The opening transitions hide both battle buttons; the first run ever opens its introduction.
 class ChangeStartCoreStateToShowIntroductionState final : public ChangeStateSystem<StartCoreState, ShowIntroductionState> {
 public:
-    using Deps = engine::di::Deps<Cameras::CoreCamerasService>;
-    explicit ChangeStartCoreStateToShowIntroductionState(Cameras::CoreCamerasService& coreCamerasService) : _coreCamerasService(coreCamerasService) {}
+    static constexpr float ShowIntroductionDelay = 0.5F;
+
+    using Deps = engine::di::Deps<Cameras::CoreCamerasService, Tutorials::AutoBattleIntroductionWindowService>;
+    ChangeStartCoreStateToShowIntroductionState(Cameras::CoreCamerasService& coreCamerasService,
+                                                Tutorials::AutoBattleIntroductionWindowService& introductionWindowService)
+        : _coreCamerasService(coreCamerasService), _introductionWindowService(introductionWindowService) {}
 
 protected:
     void OnChanged() override;
 
 private:
     Cameras::CoreCamerasService& _coreCamerasService;
+    Tutorials::AutoBattleIntroductionWindowService& _introductionWindowService;
     engine::ecs::WorldInject _world{this};
 };
 

@@ -7,7 +7,7 @@ class SceneObject;
 
 namespace Core::Tutorials {
 
-// The hand that shows the first figure's way from its slot to the board.
+// The hand that shows the first figure's way from its slot to the board; it marks the hand's object.
 class PlaceFigureTutorial : public engine::scene::Component {};
 
 // A window that carries the place-figure hand.
@@ -17,7 +17,7 @@ public:
     [[nodiscard]] virtual PlaceFigureTutorial* GetPlaceFigureTutorial() const = 0;
 };
 
-// Builds the hand under the run window's root.
+// Builds the hand under the run window's root, hidden until the tutorial shows it.
 PlaceFigureTutorial& BuildPlaceFigureTutorial(engine::scene::SceneObject& parent);
 
 } // namespace Core::Tutorials

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -63,6 +64,10 @@ struct UiCommandsTest : testing::Test {
             hidden.SetActive(false);
             Box(window, "Icon", {100, 100}, {50, 50}).GetObject().AddComponent<engine::ui::Image>().SpriteName = "Coin";
             Box(window, "Plain", {100, 1000}, {50, 50});
+            // A part-filled bar, a faded panel, and a group at full alpha that prints nothing.
+            Box(window, "Bar", {600, 1200}, {100, 20}).GetObject().AddComponent<engine::ui::Image>().SetFillAmount(0.25F);
+            Box(window, "Faded", {600, 1100}, {50, 50}).GetObject().AddComponent<engine::ui::CanvasGroup>().Alpha = 0;
+            window.AddComponent<engine::ui::CanvasGroup>();
             auto& shade = Box(canvas, "Shade", {360, 1000}, {720, 200}).GetObject();
             shade.AddComponent<engine::ui::Image>();
             Box(window, "Under", {360, 1000}, {100, 100}).GetObject().AddComponent<Button>();
@@ -97,6 +102,8 @@ TEST_F(UiCommandsTest, PrintUiListsActiveElementsWithPathsTextsAndButtons) {
               "  Canvas/CoreGame/Locked [button, not interactable]\n"
               "  Canvas/CoreGame/Icon <Coin>\n"
               "  Canvas/CoreGame/Plain\n"
+              "  Canvas/CoreGame/Bar fill=0.25\n"
+              "  Canvas/CoreGame/Faded alpha=0\n"
               "  Canvas/CoreGame/Under [button]\n"
               "  Canvas/Shade\n");
 }

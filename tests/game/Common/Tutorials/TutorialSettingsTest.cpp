@@ -3,6 +3,7 @@
 #include "TutorialTestSteps.h"
 
 #include "Common/Configs/GameSettings.h"
+#include "Core/Tutorials/PlaceFigureTutorialSteps.h"
 #include "Infrastructure/AssetProvider.h"
 
 #include "engine/storage/Json.h"
@@ -43,8 +44,14 @@ TEST(TutorialSettings, ShippedAssetHoldsTheDefaults) {
     EXPECT_EQ(shipped->ShopTabUnlockNavigationPanelType, NavigationPanelType::Adventure);
     EXPECT_EQ(shipped->EquipmentTabUnlockNavigationPanelType, NavigationPanelType::Adventure);
     EXPECT_EQ(shipped->FirstBuyTalentTutorialSequenceData, nullptr);
-    EXPECT_EQ(shipped->FirstPlaceFigureToFieldTutorialSequenceData, nullptr);
     EXPECT_EQ(shipped->TalentTabUnlockCondition, nullptr);
+    // The run's first board: pick a figure up, then place it.
+    const auto& placeFigure = shipped->FirstPlaceFigureToFieldTutorialSequenceData;
+    ASSERT_NE(placeFigure, nullptr);
+    ASSERT_EQ(placeFigure->Steps.size(), 2U);
+    EXPECT_NE(dynamic_cast<const Core::Tutorials::PickUpFigure*>(placeFigure->Steps[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const Core::Tutorials::PlaceFigureToField*>(placeFigure->Steps[1].get()), nullptr);
+    EXPECT_EQ(placeFigure->ForceCompleteCondition, nullptr);
     EXPECT_TRUE(shipped->StartCompletedCells.empty());
 }
 

@@ -23,6 +23,9 @@
 #include "Core/PlayerLevels/PerkChoiceTemplates.h"
 #include "Rewards/RewardTemplates.h"
 #include "UI/UIMain.h"
+// Last: they open the run's interface namespaces.
+#include "Core/AutoBattles/UI/AutoBattleInfoPanel.h"
+#include "Core/UI/CoreGame.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/Platform.h"
@@ -80,9 +83,11 @@ engine::app::Platform RegisterGame(Application& application) {
         Common::Ecs::Rewards::Hints::UI::RegisterRewardHintPanel(uiMain);
         Core::BuildRunIntroFlash(scene);
         Core::RunEnds::RegisterRunEndWindows(uiMain);
+        Core::UI::RegisterCoreGame(uiMain);
         auto& sceneData = *scene.FindObject("SceneData")->GetComponent<Common::Ecs::Shared::CoreSceneData>();
         // The battlefield and board first: the cameras, the background and the shakes attach to them.
         Core::BuildCoreSceneAnchors(scene, sceneData);
+        Core::AutoBattles::UI::BuildAutoBattleInfoPanel(uiMain.GetObject(), sceneData);
         Core::Cameras::BuildRunCameras(scene, sceneData);
         Core::Musics::BuildRunMusicPlayer(scene, sceneData);
         Core::Parallaxes::BuildSpawnParallaxPoint(scene, sceneData);

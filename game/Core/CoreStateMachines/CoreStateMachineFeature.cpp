@@ -5,6 +5,7 @@
 #include "Common/Save/GameStateProvider.h"
 #include "Core/AutoBattles/AutoBattleProvider.h"
 #include "Core/AutoBattles/AutoBattleService.h"
+#include "Core/AutoBattles/UI/AutoBattleInfoPanelService.h"
 #include "Core/Cameras/CoreCamerasService.h"
 #include "Core/PlayerLevels/PlayerLevelUpService.h"
 #include "Infrastructure/ICoroutineRunner.h"
@@ -13,6 +14,7 @@
 #include "Core/CoreStateMachines/CoreStateSystems.h"
 #include "Core/Levels/LevelService.h"
 #include "Core/RunEnds/LevelEndWindowService.h"
+#include "Core/UI/Services/UIFigureCounterService.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Inventories/InventoryService.h"
 

@@ -3,6 +3,11 @@
 #include "Common/Ecs/Features/ProxyFeature.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
 #include "Common/InventoryCounters/RewardAnimationFeature.h"
+// The systems' services, for the factory to make them.
+#include "Core/AutoBattles/AutoBattleProvider.h"
+#include "Core/AutoBattles/UI/AutoBattleInfoPanelService.h"
+#include "Core/Levels/LevelService.h"
+#include "Inventories/InventoryService.h"
 #include "Core/UI/HealthBars/HealthBarSystems.h"
 #include "Core/UI/StatusEffects/StatusEffectSystems.h"
 #include "Core/UI/Systems/UIButtonSystems.h"

@@ -23,7 +23,7 @@
 #include "Core/PlayerLevels/PerkChoiceTemplates.h"
 #include "Rewards/RewardTemplates.h"
 #include "UI/UIMain.h"
-// Last: they open the run's interface namespaces.
+// Last: they declare Core::UI, which the run's headers above do not expect.
 #include "Core/AutoBattles/UI/AutoBattleInfoPanel.h"
 #include "Core/UI/CoreGame.h"
 

@@ -87,8 +87,8 @@ void RegisterCoreGame(::UI::UIMain& uiMain) {
         parts.EndBattleButton = &RunButton<UIEndBattleButton>(root, "EndBattleButton", "block", "To the board");
         parts.EndQuadrelButton = &RunButton<UIEndQuadrelButton>(root, "EndQuadrelButton", "button_ok", "Done");
         // Under the battle panel at the top of the screen.
-        parts.BattleCounter = &Counter<UIBattleCounter>(root, "BattleCounter", {0, 270}, 40);
-        parts.HitCounter = &Counter<UIHitCounter>(root, "HitCounter", {0, 215}, 34);
+        parts.BattleCounter = &Counter<UIBattleCounter>(root, "BattleCounter", {0, 220}, 40);
+        parts.HitCounter = &Counter<UIHitCounter>(root, "HitCounter", {0, 165}, 34);
         parts.OpenLevelPauseWindowButton = &PauseButton(root);
         parts.InventoryCountersHud = &Common::InventoryCounters::BuildInventoryCountersHud(root);
         // The block counter's flight bends towards the middle of the screen.

@@ -88,12 +88,12 @@ AutoBattleInfoPanel& BuildAutoBattleInfoPanel(SceneObject& interfaceHost, Common
     auto& root = interfaceHost.CreateChild("AutoBattleInfoPanel");
     root.AddComponent<engine::ui::Canvas>().SortingOrder = InfoPanelSortingOrder;
     auto& group = root.AddComponent<engine::ui::CanvasGroup>();
-    // Over the battlefield's top edge.
+    // Under the pause button, over the battlefield.
     auto& frame = root.CreateChild("Frame");
     auto& frameRect = frame.AddComponent<engine::ui::RectTransform>();
     frameRect.SetAnchor({0.5F, 1});
     frameRect.SizeDelta = {680, 220};
-    frameRect.AnchoredPosition = {0, -60};
+    frameRect.AnchoredPosition = {0, -140};
     Frame(frame, "panel_frame", PanelColor);
 
     auto& statsObject = frame.CreateChild("CharacterStats");

@@ -31,7 +31,13 @@
 #include "Core/AutoBattles/AutoBattleProvider.h"
 #include "Core/AutoBattles/AutoBattleService.h"
 #include "Core/AutoBattles/Units/CharacterService.h"
+#include "Core/AutoBattles/UI/AutoBattleInfoPanelService.h"
 #include "Core/CoreDestroyFeature.h"
+#include "Core/UI/CoreGame.h"
+#include "Core/UI/Services/UIFigureCounterService.h"
+#include "Core/UI/Services/UIPlayerLevelBarService.h"
+#include "Core/UI/UICoreFeature.h"
+#include "UI/UIInitSystem.h"
 #include "Core/CoreStateMachines/CoreStateMachineFeature.h"
 #include "Core/CoreStateMachines/CoreStateMachineService.h"
 #include "Core/Levels/LevelInventoryRewardService.h"
@@ -87,6 +93,7 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     container.Bind<Core::Cameras::CoreCamerasService>();
     // Auto battle (the rest of the battle joins this group).
     container.BindInterfacesAndSelf<Core::Musics::AutoBattleMusicService>();
+    container.BindInterfacesAndSelf<Core::AutoBattles::UI::AutoBattleInfoPanelService>();
     // Tile-puzzle board (the rest of the board joins this group).
     container.Bind<Common::Ecs::Inputs::InteractObjectService>();
     // Auto battle (the rest of the battle joins this group).
@@ -99,6 +106,8 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     // Run interface (the run's windows and their services join this group).
     container.Bind<Core::UI::FlyTexts::UIFlyViewService>();
     container.BindInterfacesAndSelf<Common::FlightItems::FlightItemsService>();
+    container.BindInterfacesAndSelf<Core::UI::Services::UIFigureCounterService>();
+    container.BindInterfacesAndSelf<Core::UI::Services::UIPlayerLevelBarService>();
     container.BindInterfacesAndSelf<Core::Pauses::LevelPauseWindowService>();
     container.BindInterfacesAndSelf<Core::Pauses::OpenLevelPauseWindowButtonService>();
     container.Bind<Core::Levels::UI::LeaveLevelConfirmationWindowService>();
@@ -129,7 +138,7 @@ Common::Ecs::Features::Feature CoreGameInstaller::UpdateOrder(ISystemFactory& fa
     using Common::Ecs::Features::ProxyFeature;
     Common::Ecs::Features::Feature order;
     ProxyFeature::DelHere<Common::Ecs::NewTag>(order, world);
-    // [UI::UIInitSystem<CoreGame> goes here once the run's main window exists]
+    ProxyFeature::Add(order, factory.Create<::UI::UIInitSystem<Core::UI::CoreGame>>());
     ProxyFeature::Add(order, factory.Create<RegisterMapObjectsSystem>());
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Commons::CommonFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Inputs::InputFeature>());
@@ -137,7 +146,7 @@ Common::Ecs::Features::Feature CoreGameInstaller::UpdateOrder(ISystemFactory& fa
     // [the auto battle and the board go here]
     ProxyFeature::Add(order, *factory.CreateFeature<Core::CoreDestroyFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Destroy::DestroyFeature>());
-    // [the run's interface feature goes here]
+    ProxyFeature::Add(order, *factory.CreateFeature<Core::UI::UICoreFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Effects::EffectFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Core::Parallaxes::ParallaxFeature>());
     ProxyFeature::Add(order, factory.Create<Core::Shakes::ShakeEffectSystem>());

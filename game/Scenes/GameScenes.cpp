@@ -28,6 +28,9 @@
 // After the headers that name the scene interface as UI:: from inside Core.
 #include "Core/UI/HealthBars/HealthBarTemplates.h"
 #include "Core/UI/StatusEffects/StatusEffectTemplates.h"
+// Last: they declare Core::UI, which the run's headers above do not expect.
+#include "Core/AutoBattles/UI/AutoBattleInfoPanel.h"
+#include "Core/UI/CoreGame.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/Platform.h"
@@ -94,9 +97,11 @@ engine::app::Platform RegisterGame(Application& application) {
         Core::UI::StatusEffects::RegisterStatusEffectTemplates(uiMain.Templates());
         Core::Tutorials::RegisterAutoBattleIntroductionWindow(uiMain);
         Core::UI::FlyTexts::RegisterFlyTextTemplates(uiMain);
+        Core::UI::RegisterCoreGame(uiMain);
         auto& sceneData = *scene.FindObject("SceneData")->GetComponent<Common::Ecs::Shared::CoreSceneData>();
         // The battlefield and board first: the cameras, the background and the shakes attach to them.
         Core::BuildCoreSceneAnchors(scene, sceneData);
+        Core::AutoBattles::UI::BuildAutoBattleInfoPanel(uiMain.GetObject(), sceneData);
         Core::Cameras::BuildRunCameras(scene, sceneData);
         Core::Musics::BuildRunMusicPlayer(scene, sceneData);
         Core::Parallaxes::BuildSpawnParallaxPoint(scene, sceneData);

@@ -1,5 +1,6 @@
 #pragma once
 // Kept light: every sub-config is only named here, so a change to one rebuilds its own readers.
+#include "engine/animation/AnimationCurve.h"
 #include "engine/storage/AssetRef.h"
 
 #include <glm/vec4.hpp>
@@ -112,6 +113,9 @@ struct GameSettings {
     glm::vec4 NotEnoughItemsPriceColor{1, 0, 0, 1};
     int CameraPriority = 10;
     float CameraBlendsTime = 0.5f;
+    // How far the block counter's flight between battle and board bends towards the HUD's centre
+    // point over the flight (0 none, 1 on it); not read from the tuning file.
+    engine::animation::AnimationCurve MoveFigureCounterCurve = engine::animation::AnimationCurve::EaseInOut(0, 0, 1, 1);
     int TargetFrameRate = 60;
     // Share of the native resolution to run at, above 0; 1 or more keeps the native one.
     float ScreenResolutionPercent = 1;

@@ -1,7 +1,9 @@
 #pragma once
 #include "Common/Ecs/Features/Feature.h"
 #include "Common/Ecs/Features/ProxyFeature.h"
+#include "Common/FlightItems/FlightItemsService.h"
 #include "Common/InventoryCounters/RewardAnimationSystems.h"
+#include "UI/UIMainService.h"
 #include "Infrastructure/SystemFactory.h"
 
 #include "engine/di/Deps.h"

@@ -5,6 +5,7 @@
 #include "Common/Save/GameStateProvider.h"
 #include "Core/AutoBattles/AutoBattleProvider.h"
 #include "Core/AutoBattles/AutoBattleService.h"
+#include "Core/AutoBattles/UI/AutoBattleInfoPanelService.h"
 #include "Core/Cameras/CoreCamerasService.h"
 #include "Core/PlayerLevels/PlayerLevelUpService.h"
 #include "Infrastructure/ICoroutineRunner.h"
@@ -14,6 +15,7 @@
 #include "Core/Levels/LevelService.h"
 #include "Core/RunEnds/LevelEndWindowService.h"
 #include "Core/Tutorials/AutoBattleIntroductionWindowService.h"
+#include "Core/UI/Services/UIFigureCounterService.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Inventories/InventoryService.h"
 

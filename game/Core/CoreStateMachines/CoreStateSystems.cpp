@@ -4,12 +4,15 @@
 #include "Common/Save/GameStateProvider.h"
 #include "Core/AutoBattles/AutoBattleProvider.h"
 #include "Core/AutoBattles/AutoBattleService.h"
+#include "Core/AutoBattles/UI/AutoBattleInfoPanel.h"
+#include "Core/AutoBattles/UI/AutoBattleInfoPanelService.h"
 #include "Core/Cameras/CoreCamerasService.h"
 #include "Core/CoreStateMachines/CoreStateMachineService.h"
 #include "Core/Levels/LevelService.h"
 #include "Core/PlayerLevels/PlayerLevelUpService.h"
 #include "Core/RunEnds/LevelEndWindowService.h"
 #include "Core/Tutorials/AutoBattleIntroductionWindowService.h"
+#include "Core/UI/Services/UIFigureCounterService.h"
 #include "Core/UI/UIRequests.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Infrastructure/ICoroutineRunner.h"
@@ -74,6 +77,8 @@ void ChangeAutoBattleStateToEndAutoBattleStateSystem::OnChanged() { UIRequests::
 void ChangeEndAutoBattleStateToQuadrelStateSystem::OnChanged() {
     _coreCamerasService.SetQuadrelCamera();
     UIRequests::HideUIEndBattleButtonRequest(_world.Value());
+    if (auto* panel = _autoBattleInfoPanelService.GetAutoBattleInfoPanel()) panel->HidePanel();
+    _figureCounterService.MoveToQuadrel();
 }
 
 void ChangeEnemyRunStateToStartAutoBattleStateSystem::OnChanged() {
@@ -86,8 +91,13 @@ ChangeQuadrelStateToQuadrelRewardsStateSystem::~ChangeQuadrelStateToQuadrelRewar
 
 void ChangeQuadrelStateToQuadrelRewardsStateSystem::OnChanged() {
     _coreCamerasService.SetAutoBattleCamera();
+    _figureCounterService.MoveToAutoBattle();
     if (_levelUps.IsValid()) _coroutineRunner.StopCoroutine(_levelUps);
     _levelUps = _coroutineRunner.StartCoroutine(ShowLevelUps());
+}
+
+void ChangeQuadrelRewardsStateToCharacterRunStateStateSystem::OnChanged() {
+    if (auto* panel = _autoBattleInfoPanelService.GetAutoBattleInfoPanel()) panel->ShowPanel();
 }
 
 engine::core::Routine ChangeQuadrelStateToQuadrelRewardsStateSystem::ShowLevelUps() {

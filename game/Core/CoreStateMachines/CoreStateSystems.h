@@ -44,6 +44,12 @@ namespace Core::RunEnds {
 class LevelWinWindowService;
 class LevelLoseWindowService;
 }
+namespace Core::AutoBattles::UI {
+class AutoBattleInfoPanelService;
+}
+namespace Core::UI::Services {
+class UIFigureCounterService;
+}
 
 namespace Core::CoreStateMachines {
 
@@ -141,16 +147,24 @@ private:
     engine::ecs::WorldInject _world{this};
 };
 
+// To the board: its view, the battle panel fades out and the block counter flies to the board.
 class ChangeEndAutoBattleStateToQuadrelStateSystem final : public ChangeStateSystem<EndAutoBattleState, QuadrelState> {
 public:
-    using Deps = engine::di::Deps<Cameras::CoreCamerasService>;
-    explicit ChangeEndAutoBattleStateToQuadrelStateSystem(Cameras::CoreCamerasService& coreCamerasService) : _coreCamerasService(coreCamerasService) {}
+    using Deps = engine::di::Deps<Cameras::CoreCamerasService, AutoBattles::UI::AutoBattleInfoPanelService,
+                                  UI::Services::UIFigureCounterService>;
+    ChangeEndAutoBattleStateToQuadrelStateSystem(Cameras::CoreCamerasService& coreCamerasService,
+                                                 AutoBattles::UI::AutoBattleInfoPanelService& autoBattleInfoPanelService,
+                                                 UI::Services::UIFigureCounterService& figureCounterService)
+        : _coreCamerasService(coreCamerasService), _autoBattleInfoPanelService(autoBattleInfoPanelService),
+          _figureCounterService(figureCounterService) {}
 
 protected:
     void OnChanged() override;
 
 private:
     Cameras::CoreCamerasService& _coreCamerasService;
+    AutoBattles::UI::AutoBattleInfoPanelService& _autoBattleInfoPanelService;
+    UI::Services::UIFigureCounterService& _figureCounterService;
     engine::ecs::WorldInject _world{this};
 };
 
@@ -173,13 +187,14 @@ private:
 // at a time. The board's own end sequence joins this hook with the board.
 class ChangeQuadrelStateToQuadrelRewardsStateSystem final : public ChangeStateSystem<QuadrelState, QuadrelRewardsState> {
 public:
-    using Deps = engine::di::Deps<Cameras::CoreCamerasService, PlayerLevels::PlayerLevelUpService, UI::UIMainService,
-                                  Infrastructure::ICoroutineRunner>;
+    using Deps = engine::di::Deps<Cameras::CoreCamerasService, PlayerLevels::PlayerLevelUpService, ::UI::UIMainService,
+                                  Infrastructure::ICoroutineRunner, UI::Services::UIFigureCounterService>;
     ChangeQuadrelStateToQuadrelRewardsStateSystem(Cameras::CoreCamerasService& coreCamerasService,
                                                   PlayerLevels::PlayerLevelUpService& playerLevelUpService,
-                                                  UI::UIMainService& uiMainService, Infrastructure::ICoroutineRunner& coroutineRunner)
+                                                  ::UI::UIMainService& uiMainService, Infrastructure::ICoroutineRunner& coroutineRunner,
+                                                  UI::Services::UIFigureCounterService& figureCounterService)
         : _coreCamerasService(coreCamerasService), _playerLevelUpService(playerLevelUpService), _uiMainService(uiMainService),
-          _coroutineRunner(coroutineRunner) {}
+          _coroutineRunner(coroutineRunner), _figureCounterService(figureCounterService) {}
     ChangeQuadrelStateToQuadrelRewardsStateSystem(const ChangeQuadrelStateToQuadrelRewardsStateSystem&) = delete;
     ChangeQuadrelStateToQuadrelRewardsStateSystem& operator=(const ChangeQuadrelStateToQuadrelRewardsStateSystem&) = delete;
     // The routine reaches the scene's services: it ends with the scene.
@@ -193,16 +208,26 @@ private:
 
     Cameras::CoreCamerasService& _coreCamerasService;
     PlayerLevels::PlayerLevelUpService& _playerLevelUpService;
-    UI::UIMainService& _uiMainService;
+    ::UI::UIMainService& _uiMainService;
     Infrastructure::ICoroutineRunner& _coroutineRunner;
+    UI::Services::UIFigureCounterService& _figureCounterService;
     engine::core::RoutineHandle _levelUps;
 };
 
-// The character's next run-in and the battle panel join this hook with the battle and the HUD.
+// The battle panel returns; the character's next run-in joins this hook with the battle.
 class ChangeQuadrelRewardsStateToCharacterRunStateStateSystem final
     : public ChangeStateSystem<QuadrelRewardsState, CharacterRunState> {
+public:
+    using Deps = engine::di::Deps<AutoBattles::UI::AutoBattleInfoPanelService>;
+    explicit ChangeQuadrelRewardsStateToCharacterRunStateStateSystem(
+        AutoBattles::UI::AutoBattleInfoPanelService& autoBattleInfoPanelService)
+        : _autoBattleInfoPanelService(autoBattleInfoPanelService) {}
+
 protected:
-    void OnChanged() override {}
+    void OnChanged() override;
+
+private:
+    AutoBattles::UI::AutoBattleInfoPanelService& _autoBattleInfoPanelService;
 };
 
 // The level is won: the run is counted and reported, the level completed, the win window shown.

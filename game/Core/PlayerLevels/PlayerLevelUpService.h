@@ -37,10 +37,10 @@ class PlayerLevelUpService final : public engine::di::IInitializable, public eng
 public:
     // The container gives the character's holder, which the battle binds.
     using Deps = engine::di::Deps<engine::di::Container, Infrastructure::AssetProvider, Inventories::InventoryService,
-                                  UI::UIMainService, LevelRequirementService, Conditions::IConditionService, ExpService,
+                                  ::UI::UIMainService, LevelRequirementService, Conditions::IConditionService, ExpService,
                                   Rewards::IRewardService>;
     PlayerLevelUpService(engine::di::Container& container, Infrastructure::AssetProvider& assetProvider,
-                         Inventories::InventoryService& inventoryService, UI::UIMainService& uiMainService,
+                         Inventories::InventoryService& inventoryService, ::UI::UIMainService& uiMainService,
                          LevelRequirementService& levelRequirementService,
                          Conditions::IConditionService& conditionService, ExpService& expService,
                          Rewards::IRewardService& rewardService)
@@ -76,7 +76,7 @@ private:
     engine::di::Container& _container;
     Infrastructure::AssetProvider& _assetProvider;
     Inventories::InventoryService& _inventoryService;
-    UI::UIMainService& _uiMainService;
+    ::UI::UIMainService& _uiMainService;
     LevelRequirementService& _levelRequirementService;
     Conditions::IConditionService& _conditionService;
     ExpService& _expService;

@@ -29,10 +29,10 @@ namespace Core::RunEnds {
 // lists the run's perks.
 class LevelEndWindowService {
 public:
-    using Deps = engine::di::Deps<Infrastructure::AssetProvider, UI::UIMainService, Levels::LevelService, Common::Maps::MapService,
+    using Deps = engine::di::Deps<Infrastructure::AssetProvider, ::UI::UIMainService, Levels::LevelService, Common::Maps::MapService,
                                   Levels::LevelInventoryRewardService, Common::Ecs::Rewards::Hints::UI::RewardHintService,
                                   Infrastructure::ICoroutineRunner, Perks::CurrentPerksWindowService>;
-    LevelEndWindowService(Infrastructure::AssetProvider& assetProvider, UI::UIMainService& uiMainService,
+    LevelEndWindowService(Infrastructure::AssetProvider& assetProvider, ::UI::UIMainService& uiMainService,
                           Levels::LevelService& levelService, Common::Maps::MapService& mapService,
                           Levels::LevelInventoryRewardService& levelInventoryRewardService,
                           Common::Ecs::Rewards::Hints::UI::RewardHintService& rewardHintService,
@@ -54,7 +54,7 @@ private:
     void Fill(UIEndGameWindow& window, int currentCompletedBattle);
 
     Infrastructure::AssetProvider& _assetProvider;
-    UI::UIMainService& _uiMainService;
+    ::UI::UIMainService& _uiMainService;
     Levels::LevelService& _levelService;
     Common::Maps::MapService& _mapService;
     Levels::LevelInventoryRewardService& _levelInventoryRewardService;

@@ -36,7 +36,7 @@ namespace Core::RunEnds {
 // The run's end pop-up: chapter, battles won in this run, the level's best and the run's items.
 // The items appear a while after the show; the leave and perks buttons after them. The appearance
 // routine ends with the window, so a scene left early leaves nothing running.
-class UIEndGameWindow : public UI::UIComponent {
+class UIEndGameWindow : public ::UI::UIComponent {
 public:
     struct Views {
         engine::ui::Text* ChapterNumberText = nullptr;

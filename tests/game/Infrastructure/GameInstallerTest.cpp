@@ -25,6 +25,9 @@
 #include "Scenes/GameScenes.h"
 #include "UI/UIMain.h"
 #include "UI/UIMainService.h"
+#include "Core/UI/CoreGame.h"
+#include "Core/UI/UICoreFeature.h"
+#include "UI/UIInitSystem.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/SceneContext.h"
@@ -257,6 +260,8 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
     // The gameplay scene adds the touch input after the common feature, the effects after the
     // destroy pipeline, then the backgrounds and the shakes, and the contact clean-up last.
     std::vector<SystemCheck> gameplayOrder(lobbyOrder.begin(), lobbyOrder.begin() + 7);
+    // The run's window opens right after the new-entity clean-up.
+    gameplayOrder.insert(gameplayOrder.begin() + 1, Is<::UI::UIInitSystem<Core::UI::CoreGame>>());
     for (const SystemCheck& input :
          {Is<Ecs::Inputs::UpdateInputSystem>(), Is<Ecs::Inputs::TouchInputSystem>(), Is<Ecs::Inputs::BeginTouchInputSystem>(),
           Is<Ecs::Inputs::HoldInputSystem>(), Is<Ecs::Inputs::JustClickInputSystem>(), Is<Ecs::Inputs::LockInputSystem>(),
@@ -279,6 +284,20 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
     gameplayOrder.push_back(Is<::Core::Perks::LastCharacterPerksSystem>());
     gameplayOrder.push_back(Is<::Core::CharacterDestroySystem>());
     gameplayOrder.insert(gameplayOrder.end(), lobbyOrder.begin() + 7, lobbyOrder.begin() + 10);
+    // The run's interface reads the pass's outcome after the destroy pipeline.
+    namespace Hud = ::Core::UI::Systems;
+    for (const SystemCheck& hud :
+         {Is<Hud::UIStartBattleButtonSystem>(), Is<Hud::UIEndBattleButtonSystem>(), Is<Hud::UIEndQuadrelButtonSystem>(),
+          Is<Hud::UIBattleCounterSystem>(), Is<Hud::UICharacterStatsSystem>(), Is<Hud::UIHitCounterSystem>(),
+          Is<::Core::UI::StatusEffects::Systems::UIStatusEffectsSystem>(),
+          Is<::Core::UI::HealthBars::Systems::SetValueHealthBarSystem>(),
+          Is<::Core::UI::HealthBars::Systems::CharacterHealthBarVisibilitySystem>(),
+          Is<::Core::UI::HealthBars::Systems::EnemyHealthBarVisibilitySystem>(),
+          Is<engine::ecs::DelHereSystem<::Core::UI::HealthBars::UpdateHealthBar>>()}) {
+        gameplayOrder.push_back(hud);
+    }
+    // Last of the run's interface: the flying rewards, as in the lobby.
+    gameplayOrder.insert(gameplayOrder.end(), lobbyOrder.begin() + 10, lobbyOrder.begin() + 13);
     gameplayOrder.push_back(Is<Ecs::Effects::SpawnEffectSystem>());
     gameplayOrder.push_back(Is<Core::Parallaxes::UpdateParallaxSystem>());
     gameplayOrder.push_back(Is<Core::Shakes::ShakeEffectSystem>());

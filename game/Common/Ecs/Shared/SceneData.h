@@ -21,6 +21,9 @@ class MonoUnitBattleSlot;
 namespace Core::Quadrels {
 class MonoQuadrelFigureSlot;
 }
+namespace Core::AutoBattles::UI {
+class AutoBattleInfoPanel;
+}
 
 namespace Common::Ecs::Shared {
 
@@ -67,6 +70,10 @@ public:
     [[nodiscard]] Transform* QuadrelFigureCounterPoint() const { return QuadrelFigureCounterPointRef.Get(); }
     [[nodiscard]] Transform* QuadrelPlayerLevelBarPoint() const { return QuadrelPlayerLevelBarPointRef.Get(); }
     [[nodiscard]] Transform* BattleRewardPoint() const { return BattleRewardPointRef.Get(); }
+    // The battle's information panel in the scene's interface.
+    [[nodiscard]] ::Core::AutoBattles::UI::AutoBattleInfoPanel* AutoBattleInfoPanel() const {
+        return AutoBattleInfoPanelRef.Get();
+    }
 
     // The brain on the main camera that blends between the run's two views.
     [[nodiscard]] engine::scene::CameraBrain* LumivexBrain() const { return _lumivexBrain.Get(); }
@@ -93,6 +100,7 @@ public:
     Ref<Transform> QuadrelFigureCounterPointRef;
     Ref<Transform> QuadrelPlayerLevelBarPointRef;
     Ref<Transform> BattleRewardPointRef;
+    Ref<::Core::AutoBattles::UI::AutoBattleInfoPanel> AutoBattleInfoPanelRef;
 
 private:
     engine::scene::Handle<engine::scene::CameraBrain> _lumivexBrain;

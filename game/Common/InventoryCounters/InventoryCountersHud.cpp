@@ -147,9 +147,9 @@ InventoryCountersHud& BuildInventoryCountersHud(SceneObject& parent) {
     auto& object = parent.CreateChild("InventoryCountersHud");
     object.AddComponent<engine::ui::RectTransform>().Stretch();
     auto& hud = object.AddComponent<InventoryCountersHud>();
-    auto& coins = PrePlacedCounter(object, "SoftCounter", {16, -120},
+    auto& coins = PrePlacedCounter(object, "SoftCounter", {140, -36},
                                    [](const Configs::GameSettings& settings) { return settings.SoftConfig; });
-    auto& blocks = PrePlacedCounter(object, "BlockCounter", {16, -200},
+    auto& blocks = PrePlacedCounter(object, "BlockCounter", {356, -36},
                                     [](const Configs::GameSettings& settings) { return settings.BlockConfig; });
     hud.SetCounterObjects({&coins, &blocks});
 
@@ -157,7 +157,7 @@ InventoryCountersHud& BuildInventoryCountersHud(SceneObject& parent) {
     auto& columnRect = column.AddComponent<engine::ui::RectTransform>();
     columnRect.SetAnchor({1, 1});
     columnRect.SizeDelta = {CounterSize.x, 600};
-    columnRect.AnchoredPosition = {-16, -120};
+    columnRect.AnchoredPosition = {-16, -380};
     auto& layout = column.AddComponent<engine::ui::LayoutGroup>(engine::ui::LayoutKind::Vertical);
     layout.Spacing = {0, 8};
     hud.SetCounterTemplate(InventoryCounterTemplate, &column.GetTransform());

@@ -162,13 +162,15 @@ void PhysicsWorld::FindContacts() {
     entries.resize(colliders.size());
     const size_t colliderCount = colliders.size();
     for (size_t i = 0; i < colliderCount; ++i) {
-        // Colliders, their objects and transforms lie apart on the heap: ask for the next ones'
-        // early, each step of the chain as soon as the step before it has likely arrived.
-        if (i + 8 < colliderCount) __builtin_prefetch(colliders[i + 8]);
+        // Colliders, their objects and transforms lie apart on the heap: ask for each early, every
+        // link of the chain once the one before it has likely arrived.
+        if (i + 16 < colliderCount) {
+            const auto* far = reinterpret_cast<const char*>(colliders[i + 16]);
+            for (std::size_t line = 0; line < sizeof(Collider); line += 64) __builtin_prefetch(far + line);
+        }
+        if (i + 8 < colliderCount && colliders[i + 8]->HasObject()) __builtin_prefetch(&colliders[i + 8]->GetObject());
         if (i + 4 < colliderCount && colliders[i + 4]->HasObject()) {
-            const scene::SceneObject& ahead = colliders[i + 4]->GetObject();
-            __builtin_prefetch(&ahead);
-            __builtin_prefetch(&ahead.GetTransform());
+            __builtin_prefetch(&colliders[i + 4]->GetObject().GetTransform());
         }
         Collider* collider = colliders[i];
         Entry& entry = entries[i];

@@ -73,28 +73,31 @@ private:
     friend class PhysicsWorld;
     friend class EnabledList<Collider>;
 
-    std::size_t _enabledSlot = EnabledList<Collider>::NoSlot;
+    // Fields in the order a physics step reads them, so that it touches three cache lines of each
+    // collider (with the component's own fields before them); what only contacts read comes last.
+
     // GetAttachedRigidbody as of a structure epoch of the scene objects (0: never looked up).
     mutable Rigidbody* _body = nullptr;
     mutable std::uint64_t _bodyEpoch = 0;
     void FindAttachedRigidbody() const;
-    // The physics listeners on its object and on its body's object, enabled or not, as of a
-    // structure epoch: finding them casts every component, and contacts are told every step.
-    mutable std::vector<std::pair<scene::Handle<scene::Component>, IPhysicsListener*>> _listeners;
-    mutable std::uint64_t _listenersEpoch = 0;
+    std::uint64_t _id;
+    // Ids of the colliders this one never contacts (Physics::IgnoreCollision).
+    std::vector<std::uint64_t> _ignored;
+    std::uint64_t _shapeSettings = 1;
+    bool _isTrigger = false;
 
     // The world shape and its bounds as the physics step last computed them, with what they were
     // computed from: the shape settings, the transform versions summed up the hierarchy and the
     // structure epoch. Most colliders of a board never move, so most steps reuse them.
     struct ShapeCache {
-        Shape World;
+        std::uint64_t Settings = 0;
+        std::uint64_t Poses = 0;
+        std::uint64_t Epoch = 0;
         Sphere Bounds;
         // A box around the shape, padded so rounding never drops a contact.
         glm::vec3 Min{0.0F};
         glm::vec3 Max{0.0F};
-        std::uint64_t Settings = 0;
-        std::uint64_t Poses = 0;
-        std::uint64_t Epoch = 0;
+        Shape World;
     };
     // The world shape and bounds now, from the cache when nothing they depend on has changed.
     // Inline: the physics step asks it of every collider.
@@ -110,14 +113,14 @@ private:
         return _shapeCache;
     }
     void RecomputeShape(std::uint64_t poses, std::uint64_t epoch) const;
-    std::uint64_t _shapeSettings = 1;
     mutable ShapeCache _shapeCache;
 
-    std::uint64_t _id;
-    bool _isTrigger = false;
+    std::size_t _enabledSlot = EnabledList<Collider>::NoSlot;
+    // The physics listeners on its object and on its body's object, enabled or not, as of a
+    // structure epoch: finding them casts every component, and contacts are told every step.
+    mutable std::vector<std::pair<scene::Handle<scene::Component>, IPhysicsListener*>> _listeners;
+    mutable std::uint64_t _listenersEpoch = 0;
     glm::vec3 _center{0.0F};
-    // Ids of the colliders this one never contacts (Physics::IgnoreCollision).
-    std::vector<std::uint64_t> _ignored;
 };
 
 } // namespace engine::physics

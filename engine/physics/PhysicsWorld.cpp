@@ -161,12 +161,17 @@ void PhysicsWorld::FindContacts() {
     std::vector<Entry>& entries = _entries;
     entries.resize(colliders.size());
     const size_t colliderCount = colliders.size();
+    // How far into a collider the fields every step reads reach: up to its shape cache's shape.
+    const std::ptrdiff_t hotBytes =
+        colliders.empty() ? 0
+                          : reinterpret_cast<const char*>(&colliders[0]->_shapeCache.World) -
+                                reinterpret_cast<const char*>(colliders[0]);
     for (size_t i = 0; i < colliderCount; ++i) {
         // Colliders, their objects and transforms lie apart on the heap: ask for each early, every
         // link of the chain once the one before it has likely arrived.
         if (i + 16 < colliderCount) {
             const auto* far = reinterpret_cast<const char*>(colliders[i + 16]);
-            for (std::size_t line = 0; line < sizeof(Collider); line += 64) __builtin_prefetch(far + line);
+            for (std::ptrdiff_t line = 0; line < hotBytes; line += 64) __builtin_prefetch(far + line);
         }
         if (i + 8 < colliderCount && colliders[i + 8]->HasObject()) __builtin_prefetch(&colliders[i + 8]->GetObject());
         if (i + 4 < colliderCount && colliders[i + 4]->HasObject()) {

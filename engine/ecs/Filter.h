@@ -203,9 +203,13 @@ private:
         int* sparse = _sparse.get();
         const int count = _count - 1;
         const int slot = sparse[index] - 1;
-        const Entity last = dense[static_cast<std::size_t>(count)];
-        dense[static_cast<std::size_t>(slot)] = last;
-        sparse[static_cast<std::size_t>(last)] = slot + 1;
+        // The newest member goes first when a component is added and soon removed again; it has
+        // nothing to swap, and every store saved counts ten times over with ten filters watching.
+        if (slot != count) {
+            const Entity last = dense[static_cast<std::size_t>(count)];
+            dense[static_cast<std::size_t>(slot)] = last;
+            sparse[static_cast<std::size_t>(last)] = slot + 1;
+        }
         sparse[index] = 0;
         _count = count;
     }

@@ -98,6 +98,13 @@ private:
     void Reserve(std::size_t e) {
         if constexpr (!kSharedTag) {
             if (e < kBlockCells && _block != nullptr) return;
+            AllocatePage(e);
+        }
+    }
+
+    // Out of line: it runs once a page, and kept inline it would crowd every add.
+    [[gnu::noinline]] void AllocatePage(std::size_t e) {
+        if constexpr (!kSharedTag) {
             const std::size_t page = e >> kPageShift;
             if (page >= _pages.size()) {
                 _pages.resize(page + 1);

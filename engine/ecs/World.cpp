@@ -168,16 +168,31 @@ ecs::Filter& World::GetFilter(std::vector<int> include, std::vector<int> exclude
     for (const int id : include) {
         auto& hooks = _hooks[static_cast<std::size_t>(id)];
         filter->_firstWordOnly ? hooks.Including.push_back(hook) : hooks.IncludingWide.push_back(filter);
+        hooks.AnyWide = hooks.AnyWide || !filter->_firstWordOnly;
     }
     for (const int id : exclude) {
         auto& hooks = _hooks[static_cast<std::size_t>(id)];
         filter->_firstWordOnly ? hooks.Excluding.push_back(hook) : hooks.ExcludingWide.push_back(filter);
+        hooks.AnyWide = hooks.AnyWide || !filter->_firstWordOnly;
     }
 
     for (Entity e = 0; e < static_cast<Entity>(_entities.size()); ++e) {
         if (IsEntityAlive(e) && filter->Matches(ComponentBits(e))) filter->AddNow(e);
     }
     return *filter;
+}
+
+void World::NotifyWide(Entity e, std::size_t pool, const std::uint64_t* bits, bool added) {
+    // The entity's record already holds the added component, and still holds the one being removed.
+    const PoolHooks& hooks = _hooks[pool];
+    for (ecs::Filter* filter : hooks.IncludingWide) {
+        if (!filter->Matches(bits)) continue;
+        added ? filter->AddEntity(e) : filter->RemoveEntity(e);
+    }
+    for (ecs::Filter* filter : hooks.ExcludingWide) {
+        if (!filter->MatchesWithout(bits, static_cast<int>(pool))) continue;
+        added ? filter->RemoveEntity(e) : filter->AddEntity(e);
+    }
 }
 
 Filter& Mask::End() {

@@ -81,6 +81,8 @@ private:
     void NotifyAdded(Entity e, std::size_t pool, const std::uint64_t* bits);
     template <bool AnyLocked>
     void NotifyRemoving(Entity e, std::size_t pool, const std::uint64_t* bits);
+    // The filters reaching past the first mask word, rare enough to stay out of line.
+    void NotifyWide(Entity e, std::size_t pool, const std::uint64_t* bits, bool added);
     // Called by a pool before it drops a component; true when that was the entity's last one.
     [[nodiscard]] bool OnComponentRemoving(Entity e, int poolId);
     [[nodiscard]] std::uint64_t* ComponentBits(Entity e) {
@@ -113,6 +115,7 @@ private:
         std::vector<FilterHook> Excluding;
         std::vector<ecs::Filter*> IncludingWide;
         std::vector<ecs::Filter*> ExcludingWide;
+        bool AnyWide = false;
     };
     std::vector<PoolHooks> _hooks;
     // Filters being iterated right now; while 0, changes reach every filter at once.
@@ -161,9 +164,10 @@ Mask& Mask::Exc() {
     return *this;
 }
 
-// Inline: every component add and remove runs them, once for each filter the pool decides.
+// Inline into every add and remove: they run once for each filter the pool decides, and a call
+// with its register saves would cost about as much as the filters themselves.
 template <bool AnyLocked>
-void World::NotifyAdded(Entity e, std::size_t pool, const std::uint64_t* bits) {
+[[gnu::always_inline]] inline void World::NotifyAdded(Entity e, std::size_t pool, const std::uint64_t* bits) {
     const PoolHooks& hooks = _hooks[pool];
     const std::uint64_t word0 = bits[0];
     for (const FilterHook& hook : hooks.Including) {
@@ -179,16 +183,11 @@ void World::NotifyAdded(Entity e, std::size_t pool, const std::uint64_t* bits) {
     for (const FilterHook& hook : hooks.Excluding) {
         if ((without & hook.Mask0) == hook.Want0) hook.Target->RemoveEntity(e);
     }
-    for (ecs::Filter* filter : hooks.IncludingWide) {
-        if (filter->Matches(bits)) filter->AddEntity(e);
-    }
-    for (ecs::Filter* filter : hooks.ExcludingWide) {
-        if (filter->MatchesWithout(bits, static_cast<int>(pool))) filter->RemoveEntity(e);
-    }
+    if (hooks.AnyWide) [[unlikely]] NotifyWide(e, pool, bits, true);
 }
 
 template <bool AnyLocked>
-void World::NotifyRemoving(Entity e, std::size_t pool, const std::uint64_t* bits) {
+[[gnu::always_inline]] inline void World::NotifyRemoving(Entity e, std::size_t pool, const std::uint64_t* bits) {
     const PoolHooks& hooks = _hooks[pool];
     const std::uint64_t word0 = bits[0];
     for (const FilterHook& hook : hooks.Including) {
@@ -203,15 +202,10 @@ void World::NotifyRemoving(Entity e, std::size_t pool, const std::uint64_t* bits
     for (const FilterHook& hook : hooks.Excluding) {
         if ((without & hook.Mask0) == hook.Want0) hook.Target->AddEntity(e);
     }
-    for (ecs::Filter* filter : hooks.IncludingWide) {
-        if (filter->Matches(bits)) filter->RemoveEntity(e);
-    }
-    for (ecs::Filter* filter : hooks.ExcludingWide) {
-        if (filter->MatchesWithout(bits, static_cast<int>(pool))) filter->AddEntity(e);
-    }
+    if (hooks.AnyWide) [[unlikely]] NotifyWide(e, pool, bits, false);
 }
 
-inline void World::OnComponentAdded(Entity e, int poolId) {
+[[gnu::always_inline]] inline void World::OnComponentAdded(Entity e, int poolId) {
     const auto pool = static_cast<std::size_t>(poolId);
     std::uint64_t* bits = ComponentBits(e);
     bits[pool / 64] |= std::uint64_t{1} << (pool % 64);
@@ -223,7 +217,7 @@ inline void World::OnComponentAdded(Entity e, int poolId) {
     }
 }
 
-inline bool World::OnComponentRemoving(Entity e, int poolId) {
+[[gnu::always_inline]] inline bool World::OnComponentRemoving(Entity e, int poolId) {
     const auto pool = static_cast<std::size_t>(poolId);
     std::uint64_t* bits = ComponentBits(e);
     if (_lockedFilters == 0) {

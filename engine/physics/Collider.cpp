@@ -39,25 +39,13 @@ void Collider::OnEnable() { EnabledColliders().Add(*this); }
 
 void Collider::OnDisable() { EnabledColliders().Remove(*this); }
 
-Rigidbody* Collider::GetAttachedRigidbody() const {
-    if (!HasObject()) return nullptr;
-    // The walk up the hierarchy casts every component on the way; the answer only changes with
-    // the hierarchy's structure.
-    const std::uint64_t epoch = scene::SceneObject::StructureEpoch();
-    if (_bodyEpoch != epoch) {
-        _body = GetObject().GetComponentInParent<Rigidbody>(true);
-        _bodyEpoch = epoch;
-    }
-    return _body;
+void Collider::FindAttachedRigidbody() const {
+    _body = GetObject().GetComponentInParent<Rigidbody>(true);
+    _bodyEpoch = scene::SceneObject::StructureEpoch();
 }
 
-const Collider::ShapeCache& Collider::CachedWorldShape() const {
-    std::uint64_t poses = 0;
-    for (const scene::SceneObject* object = &GetObject(); object != nullptr; object = object->GetParent()) {
-        poses += object->GetTransform().GetVersion();
-    }
-    const std::uint64_t epoch = scene::SceneObject::StructureEpoch();
-    if (_shapeCache.Settings != _shapeSettings || _shapeCache.Poses != poses || _shapeCache.Epoch != epoch) {
+void Collider::RecomputeShape(std::uint64_t poses, std::uint64_t epoch) const {
+    {
         _shapeCache.World = GetWorldShape();
         _shapeCache.Bounds = BoundingSphere(_shapeCache.World);
         glm::vec3 center{0.0F};
@@ -79,7 +67,6 @@ const Collider::ShapeCache& Collider::CachedWorldShape() const {
         _shapeCache.Poses = poses;
         _shapeCache.Epoch = epoch;
     }
-    return _shapeCache;
 }
 
 bool Collider::TakesPart() const { return IsActiveAndEnabled() && !GetObject().IsPendingDestroy(); }

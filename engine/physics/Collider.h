@@ -3,6 +3,8 @@
 #include "engine/physics/Geometry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 #include <glm/glm.hpp>
 
@@ -35,7 +37,13 @@ public:
     // Unique in the process, never reused; orders the contact pairs.
     [[nodiscard]] std::uint64_t GetId() const { return _id; }
     // The rigid body it moves with: the nearest one on its object or above; null for a fixed collider.
-    [[nodiscard]] Rigidbody* GetAttachedRigidbody() const;
+    // The walk up the hierarchy casts every component on the way; the answer only changes with
+    // the hierarchy's structure, so it is kept as of a structure epoch.
+    [[nodiscard]] Rigidbody* GetAttachedRigidbody() const {
+        if (!HasObject()) return nullptr;
+        if (_bodyEpoch != scene::SceneObject::StructureEpoch()) FindAttachedRigidbody();
+        return _body;
+    }
     [[nodiscard]] bool TakesPart() const;
     // The layer of its object.
     [[nodiscard]] int GetLayer() const;
@@ -65,38 +73,54 @@ private:
     friend class PhysicsWorld;
     friend class EnabledList<Collider>;
 
-    std::size_t _enabledSlot = EnabledList<Collider>::NoSlot;
+    // Fields in the order a physics step reads them, so that it touches three cache lines of each
+    // collider (with the component's own fields before them); what only contacts read comes last.
+
     // GetAttachedRigidbody as of a structure epoch of the scene objects (0: never looked up).
     mutable Rigidbody* _body = nullptr;
     mutable std::uint64_t _bodyEpoch = 0;
-    // The physics listeners on its object and on its body's object, enabled or not, as of a
-    // structure epoch: finding them casts every component, and contacts are told every step.
-    mutable std::vector<std::pair<scene::Handle<scene::Component>, IPhysicsListener*>> _listeners;
-    mutable std::uint64_t _listenersEpoch = 0;
+    void FindAttachedRigidbody() const;
+    std::uint64_t _id;
+    // Ids of the colliders this one never contacts (Physics::IgnoreCollision).
+    std::vector<std::uint64_t> _ignored;
+    std::uint64_t _shapeSettings = 1;
+    bool _isTrigger = false;
 
     // The world shape and its bounds as the physics step last computed them, with what they were
     // computed from: the shape settings, the transform versions summed up the hierarchy and the
     // structure epoch. Most colliders of a board never move, so most steps reuse them.
     struct ShapeCache {
-        Shape World;
+        std::uint64_t Settings = 0;
+        std::uint64_t Poses = 0;
+        std::uint64_t Epoch = 0;
         Sphere Bounds;
         // A box around the shape, padded so rounding never drops a contact.
         glm::vec3 Min{0.0F};
         glm::vec3 Max{0.0F};
-        std::uint64_t Settings = 0;
-        std::uint64_t Poses = 0;
-        std::uint64_t Epoch = 0;
+        Shape World;
     };
     // The world shape and bounds now, from the cache when nothing they depend on has changed.
-    [[nodiscard]] const ShapeCache& CachedWorldShape() const;
-    std::uint64_t _shapeSettings = 1;
+    // Inline: the physics step asks it of every collider.
+    [[nodiscard]] const ShapeCache& CachedWorldShape() const {
+        std::uint64_t poses = 0;
+        for (const scene::SceneObject* object = &GetObject(); object != nullptr; object = object->GetParent()) {
+            poses += object->GetTransform().GetVersion();
+        }
+        const std::uint64_t epoch = scene::SceneObject::StructureEpoch();
+        if (_shapeCache.Settings != _shapeSettings || _shapeCache.Poses != poses || _shapeCache.Epoch != epoch) {
+            RecomputeShape(poses, epoch);
+        }
+        return _shapeCache;
+    }
+    void RecomputeShape(std::uint64_t poses, std::uint64_t epoch) const;
     mutable ShapeCache _shapeCache;
 
-    std::uint64_t _id;
-    bool _isTrigger = false;
+    std::size_t _enabledSlot = EnabledList<Collider>::NoSlot;
+    // The physics listeners on its object and on its body's object, enabled or not, as of a
+    // structure epoch: finding them casts every component, and contacts are told every step.
+    mutable std::vector<std::pair<scene::Handle<scene::Component>, IPhysicsListener*>> _listeners;
+    mutable std::uint64_t _listenersEpoch = 0;
     glm::vec3 _center{0.0F};
-    // Ids of the colliders this one never contacts (Physics::IgnoreCollision).
-    std::vector<std::uint64_t> _ignored;
 };
 
 } // namespace engine::physics

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <cstdint>
@@ -47,24 +48,46 @@ void PhysicsWorld::Simulate(float step) {
     MoveBodies(step);
     FindContacts();
 
+    // Last step's list lives on through the telling (its Exit events point into it), whatever a
+    // callback steps meanwhile.
+    const std::shared_ptr<ContactList> before = _contacts;
+    std::shared_ptr<ContactList> now = std::move(_spare);
+    if (now == nullptr || now.use_count() != 1) now = std::make_shared<ContactList>();
+    now->clear();
+    // Every pair found goes in, so no event's pointer is moved by a later insertion.
+    now->reserve(_found.size());
+    // A pair that stays takes over last step's handles, unless an outer step still tells from them.
+    const bool takeHandles = before.use_count() == 2;
+    const auto contactOf = [](const Found& found, scene::Handle<Collider> first, scene::Handle<Collider> second) {
+        return Contact{std::move(first), std::move(second), found.Point, found.Normal, found.Separation};
+    };
+
     // Both lists are sorted by pair, so one walk over them gives the events in pair order.
     std::vector<Event> events;
-    auto before = _contacts.begin();
-    auto now = _found.begin();
-    while (before != _contacts.end() || now != _found.end()) {
-        if (now == _found.end() || (before != _contacts.end() && before->first < now->first)) {
-            events.push_back({Stage::Exit, std::get<2>(before->first), before->second});
-            ++before;
-        } else if (before == _contacts.end() || now->first < before->first) {
-            events.push_back({Stage::Enter, std::get<2>(now->first), now->second});
-            ++now;
+    events.reserve(before->size() + _found.size());
+    auto old = before->begin();
+    auto found = _found.cbegin();
+    while (old != before->end() || found != _found.cend()) {
+        if (found == _found.cend() || (old != before->end() && old->first < found->Key)) {
+            events.push_back({Stage::Exit, std::get<2>(old->first), &old->second});
+            ++old;
+        } else if (old == before->end() || found->Key < old->first) {
+            auto& added = now->emplace_back(found->Key, contactOf(*found, scene::Handle<Collider>(found->First),
+                                                                  scene::Handle<Collider>(found->Second)));
+            events.push_back({Stage::Enter, std::get<2>(found->Key), &added.second});
+            ++found;
         } else {
-            events.push_back({Stage::Stay, std::get<2>(now->first), now->second});
-            ++before;
-            ++now;
+            Contact& kept = old->second;
+            auto& stays = takeHandles ? now->emplace_back(found->Key, contactOf(*found, std::move(kept.First),
+                                                                                std::move(kept.Second)))
+                                      : now->emplace_back(found->Key, contactOf(*found, kept.First, kept.Second));
+            events.push_back({Stage::Stay, std::get<2>(found->Key), &stays.second});
+            ++old;
+            ++found;
         }
     }
-    std::swap(_contacts, _found);
+    _contacts = now;
+    _spare = before;
     _found.clear();
     for (const Event& event : events) Tell(event);
 }
@@ -102,7 +125,6 @@ void PhysicsWorld::SortSpans(std::span<const Entry> entries) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     const auto fill = [&entries](Span& span) {
         const Entry& entry = entries[span.Index];
-        span.Bounds = entry.Bounds;
         const glm::vec3& min = entry.Min;
         const glm::vec3& max = entry.Max;
         // An entry out of the step, or with bounds that are not finite, reaches nothing: it sorts
@@ -116,6 +138,7 @@ void PhysicsWorld::SortSpans(std::span<const Entry> entries) {
         // The same colliders as last step, which moved little: last step's order is nearly sorted.
         for (Span& span : _spans) fill(span);
         for (size_t i = 1; i < _spans.size(); ++i) {
+            if (!byMin(_spans[i], _spans[i - 1])) continue;
             const Span moving = _spans[i];
             size_t j = i;
             for (; j > 0 && byMin(moving, _spans[j - 1]); --j) _spans[j] = _spans[j - 1];
@@ -136,9 +159,26 @@ void PhysicsWorld::FindContacts() {
     // One entry for each enabled collider, in list order, so last step's sweep order still applies.
     const auto colliders = Collider::Enabled();
     std::vector<Entry>& entries = _entries;
-    entries.clear();
-    for (Collider* collider : colliders) {
-        Entry& entry = entries.emplace_back();
+    entries.resize(colliders.size());
+    const size_t colliderCount = colliders.size();
+    // How far into a collider the fields every step reads reach: up to its shape cache's shape.
+    const std::ptrdiff_t hotBytes =
+        colliders.empty() ? 0
+                          : reinterpret_cast<const char*>(&colliders[0]->_shapeCache.World) -
+                                reinterpret_cast<const char*>(colliders[0]);
+    for (size_t i = 0; i < colliderCount; ++i) {
+        // Colliders, their objects and transforms lie apart on the heap: ask for each early, every
+        // link of the chain once the one before it has likely arrived.
+        if (i + 16 < colliderCount) {
+            const auto* far = reinterpret_cast<const char*>(colliders[i + 16]);
+            for (std::ptrdiff_t line = 0; line < hotBytes; line += 64) __builtin_prefetch(far + line);
+        }
+        if (i + 8 < colliderCount && colliders[i + 8]->HasObject()) __builtin_prefetch(&colliders[i + 8]->GetObject());
+        if (i + 4 < colliderCount && colliders[i + 4]->HasObject()) {
+            __builtin_prefetch(&colliders[i + 4]->GetObject().GetTransform());
+        }
+        Collider* collider = colliders[i];
+        Entry& entry = entries[i];
         entry.Self = collider;
         entry.TakesPart = collider->TakesPart() && InScenes(*collider);
         if (!entry.TakesPart) continue;
@@ -147,12 +187,32 @@ void PhysicsWorld::FindContacts() {
         entry.Bounds = cached.Bounds;
         entry.Min = cached.Min;
         entry.Max = cached.Max;
+        entry.Body = collider->GetAttachedRigidbody();
+        entry.Id = collider->GetId();
+        entry.Layer = collider->GetLayer();
+        entry.Trigger = collider->IsTrigger();
+        entry.Dynamic = IsDynamic(entry.Body);
+        entry.Ignores = !collider->_ignored.empty();
     }
     SortSpans(entries);
+
+    // Which layers meet, read once: nothing changes them during the search.
+    std::array<std::uint32_t, Physics::LayerCount> meets{};
+    for (int layer = 0; layer < Physics::LayerCount; ++layer) {
+        meets[static_cast<size_t>(layer)] = static_cast<std::uint32_t>(Physics::GetLayerCollisionMask(layer));
+    }
+    const auto layersIgnored = [&meets](int a, int b) {
+        const auto ua = static_cast<unsigned>(a);
+        const auto ub = static_cast<unsigned>(b);
+        // A layer outside 0..31 gets the settings' own answer, which is an error.
+        if (ua >= meets.size() || ub >= meets.size()) return Physics::GetIgnoreLayerCollision(a, b);
+        return (meets[ua] & (std::uint32_t{1} << ub)) == 0;
+    };
 
     _found.clear();
     // Locals: adding a contact must not make the compiler reload the spans on every candidate.
     const Span* spans = _spans.data();
+    const Entry* entryData = entries.data();
     const size_t spanCount = _spans.size();
     for (size_t i = 0; i < spanCount; ++i) {
         // Boxes that only touch hold no contact, so the sweep stops at an equal edge too.
@@ -163,44 +223,41 @@ void PhysicsWorld::FindContacts() {
                   first.Min.z < second.Max.z)) {
                 continue;
             }
-            if (!BoundsMeet(first.Bounds, second.Bounds)) continue;
-            Entry* a = &entries[first.Index];
-            Entry* b = &entries[second.Index];
-            Rigidbody* bodyA = a->Self->GetAttachedRigidbody();
-            Rigidbody* bodyB = b->Self->GetAttachedRigidbody();
+            const Entry* a = &entryData[first.Index];
+            const Entry* b = &entryData[second.Index];
+            if (!BoundsMeet(a->Bounds, b->Bounds)) continue;
             // Also skips two fixed colliders, whose bodies are both null.
-            if (bodyA == bodyB) continue;
-            if (Physics::GetIgnoreLayerCollision(a->Self->GetLayer(), b->Self->GetLayer())) continue;
-            if (Physics::GetIgnoreCollision(*a->Self, *b->Self)) continue;
-            const bool trigger = a->Self->IsTrigger() || b->Self->IsTrigger();
-            if (!trigger && !IsDynamic(bodyA) && !IsDynamic(bodyB)) continue;
-            if (a->Self->GetId() > b->Self->GetId()) std::swap(a, b);
+            if (a->Body == b->Body) continue;
+            if (layersIgnored(a->Layer, b->Layer)) continue;
+            if (a->Ignores && Physics::GetIgnoreCollision(*a->Self, *b->Self)) continue;
+            const bool trigger = a->Trigger || b->Trigger;
+            if (!trigger && !a->Dynamic && !b->Dynamic) continue;
+            if (a->Id > b->Id) std::swap(a, b);
             const auto contact = ContactShapes(*a->WorldShape, *b->WorldShape);
             if (!contact) continue;
-            _found.emplace_back(PairKey{a->Self->GetId(), b->Self->GetId(), trigger},
-                                Contact{scene::Handle<Collider>(a->Self), scene::Handle<Collider>(b->Self),
-                                        contact->Point, contact->Normal, contact->Separation});
+            _found.push_back({PairKey{a->Id, b->Id, trigger}, a->Self, b->Self, contact->Point, contact->Normal,
+                              contact->Separation});
         }
     }
     // Each pair is met once in the sweep, so the keys are unique. Sorted through indices: the
-    // contacts themselves are large.
+    // pairs themselves are large.
     _order.resize(_found.size());
     for (std::uint32_t i = 0; i < _order.size(); ++i) _order[i] = i;
     std::sort(_order.begin(), _order.end(),
-              [this](std::uint32_t a, std::uint32_t b) { return _found[a].first < _found[b].first; });
+              [this](std::uint32_t a, std::uint32_t b) { return _found[a].Key < _found[b].Key; });
     _sorted.clear();
-    for (const std::uint32_t i : _order) _sorted.push_back(std::move(_found[i]));
+    for (const std::uint32_t i : _order) _sorted.push_back(_found[i]);
     std::swap(_found, _sorted);
 }
 
 void PhysicsWorld::Tell(const Event& event) const {
-    Collider* first = event.Pair.First.Get();
-    Collider* second = event.Pair.Second.Get();
+    Collider* first = event.Pair->First.Get();
+    Collider* second = event.Pair->Second.Get();
     if (first == nullptr || second == nullptr) return;
     TellSide(event, *first, *second, true);
     // The first side's callbacks may have destroyed the second collider's component.
-    first = event.Pair.First.Get();
-    second = event.Pair.Second.Get();
+    first = event.Pair->First.Get();
+    second = event.Pair->Second.Get();
     if (first != nullptr && second != nullptr) TellSide(event, *second, *first, false);
 }
 
@@ -237,9 +294,9 @@ void PhysicsWorld::TellSide(const Event& event, Collider& self, Collider& other,
         collision.Rigidbody = scene::Handle<Rigidbody>(otherBody);
         collision.RelativeVelocity = VelocityOf(selfBody) - VelocityOf(otherBody);
         if (event.When != Stage::Exit) {
-            const glm::vec3 towardSelf = selfIsFirst ? -event.Pair.Normal : event.Pair.Normal;
+            const glm::vec3 towardSelf = selfIsFirst ? -event.Pair->Normal : event.Pair->Normal;
             collision.Contacts.push_back(
-                {event.Pair.Point, towardSelf, scene::Handle<Collider>(self), otherHandle, event.Pair.Separation});
+                {event.Pair->Point, towardSelf, scene::Handle<Collider>(self), otherHandle, event.Pair->Separation});
         }
     }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Ray.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -70,7 +71,7 @@ public:
                                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
 
     // Pairs in contact after the last step.
-    [[nodiscard]] int ContactCount() const { return static_cast<int>(_contacts.size()); }
+    [[nodiscard]] int ContactCount() const { return static_cast<int>(_contacts->size()); }
 
 private:
     // Lower id, higher id, trigger or not.
@@ -84,33 +85,52 @@ private:
         float Separation = 0;
     };
     using ContactList = std::vector<std::pair<PairKey, Contact>>;
+    // A pair the search found, by plain pointers: nothing runs between the search and the step's
+    // comparison with the last one, so every collider found is alive until handles are taken.
+    struct Found {
+        PairKey Key;
+        Collider* First = nullptr;
+        Collider* Second = nullptr;
+        glm::vec3 Point{0.0F};
+        glm::vec3 Normal{0.0F, 1.0F, 0.0F};
+        float Separation = 0;
+    };
     enum class Stage { Enter, Stay, Exit };
+    // A contact to tell, in the list of this step (Enter, Stay) or of the last (Exit).
     struct Event {
         Stage When;
         bool Trigger;
-        Contact Pair;
+        const Contact* Pair;
     };
 
     // The scenes this world steps, gathered at the start of each step.
     void CollectScenes() const;
     // Remembers the last scene asked about: neighbours in a list mostly share one.
     [[nodiscard]] bool InScenes(const scene::Component& component) const;
-    // A collider of this step, its shape and bounds in world space.
-    // The shape is the collider's own cache, which nothing recomputes during the step's search.
+    // A collider of this step with what pairing reads of it, gathered once so the sweep never
+    // reaches into the collider, its object or its body. The shape is the collider's own cache,
+    // which nothing recomputes during the step's search.
     struct Entry {
         Collider* Self = nullptr;
-        bool TakesPart = false;
         const Shape* WorldShape = nullptr;
+        Rigidbody* Body = nullptr;
         Sphere Bounds;
         glm::vec3 Min{0.0F};
         glm::vec3 Max{0.0F};
+        std::uint64_t Id = 0;
+        int Layer = 0;
+        bool TakesPart = false;
+        bool Trigger = false;
+        // Its body is there and not kinematic.
+        bool Dynamic = false;
+        // It keeps a list of colliders it never contacts.
+        bool Ignores = false;
     };
-    // An entry's reach, with its bounds so the sweep reads spans only.
+    // An entry's reach, all the sweep reads before a pair is likely.
     struct Span {
         // A box around the shape, padded so rounding never drops a contact; Min.x is the sweep key.
         glm::vec3 Min{0.0F};
         glm::vec3 Max{0.0F};
-        Sphere Bounds;
         std::uint32_t Index = 0;
     };
 
@@ -123,10 +143,12 @@ private:
     void TellSide(const Event& event, Collider& self, Collider& other, bool selfIsFirst) const;
 
     scene::SceneManager& _scenes;
-    // Sorted by pair; _found is the next step's list, kept to spare the allocations.
-    ContactList _contacts;
-    ContactList _found;
-    ContactList _sorted;
+    // Sorted by pair. Shared so that a step run from inside a callback cannot free the lists the
+    // outer step is still telling; _spare is the list before last, kept to spare the allocations.
+    std::shared_ptr<ContactList> _contacts = std::make_shared<ContactList>();
+    std::shared_ptr<ContactList> _spare = std::make_shared<ContactList>();
+    std::vector<Found> _found;
+    std::vector<Found> _sorted;
     std::vector<std::uint32_t> _order;
     // Kept between steps to spare the allocations.
     mutable std::vector<const scene::Scene*> _steppedScenes;

@@ -180,6 +180,34 @@ TEST_F(PhysicsWorldTest, ContactsEnterStayAndExitAcrossSteps) {
     }
 }
 
+// A callback may step the world again; the outer step still tells every pair it found, with
+// both colliders, after the inner step has told them too.
+TEST_F(PhysicsWorldTest, AStepRunFromACallbackLeavesTheOuterStepsPairsWhole) {
+    struct Stepper : engine::scene::Component, IPhysicsListener {
+        PhysicsWorld* World = nullptr;
+        int Left = 1;
+        void OnTriggerStay(Collider&) override {
+            if (Left-- > 0) World->Simulate(0.0F);
+        }
+    };
+    SceneObject& a = Object("a", {0, 0, 0});
+    AddSphere(a, 1.0F, true);
+    AddBody(a, true);
+    a.AddComponent<Stepper>().World = &world;
+    AddSphere(Object("b", {0.5F, 0, 0}), 1.0F);
+    SceneObject& c = Object("c", {10, 0, 0});
+    AddSphere(c, 1.0F, true);
+    AddBody(c, true);
+    Listen(c);
+    Listen(AddSphere(Object("d", {10.5F, 0, 0}), 1.0F).GetObject());
+    Step();
+
+    const Lines twice{"c: TriggerStay d", "d: TriggerStay c", "c: TriggerStay d", "d: TriggerStay c"};
+    EXPECT_EQ(Step(), twice);
+    EXPECT_EQ(world.ContactCount(), 2);
+    EXPECT_EQ(Step(), Lines({"c: TriggerStay d", "d: TriggerStay c"}));
+}
+
 TEST_F(PhysicsWorldTest, AContactEndsWithAnExitWhenItStopsCounting) {
     struct Case {
         const char* Name;

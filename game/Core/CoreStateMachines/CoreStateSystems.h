@@ -135,14 +135,17 @@ private:
 
 class ChangeEndAutoBattleStateToQuadrelStateSystem final : public ChangeStateSystem<EndAutoBattleState, QuadrelState> {
 public:
-    using Deps = engine::di::Deps<Cameras::CoreCamerasService>;
-    explicit ChangeEndAutoBattleStateToQuadrelStateSystem(Cameras::CoreCamerasService& coreCamerasService) : _coreCamerasService(coreCamerasService) {}
+    using Deps = engine::di::Deps<Cameras::CoreCamerasService, Infrastructure::AssetProvider>;
+    ChangeEndAutoBattleStateToQuadrelStateSystem(Cameras::CoreCamerasService& coreCamerasService,
+                                                 Infrastructure::AssetProvider& assetProvider)
+        : _coreCamerasService(coreCamerasService), _assetProvider(assetProvider) {}
 
 protected:
     void OnChanged() override;
 
 private:
     Cameras::CoreCamerasService& _coreCamerasService;
+    Infrastructure::AssetProvider& _assetProvider;
     engine::ecs::WorldInject _world{this};
 };
 

@@ -157,7 +157,7 @@ void RegisterQuadrelCommands(engine::app::ScriptRunner& runner, engine::app::App
             }
             values[i] = static_cast<int>(value);
         }
-        if (finger->Down || input.TouchCount() > 0) return fmt::format("{}: the finger is down already", name);
+        if (finger->Down || input.TouchCount() > 0 || input.HasPendingTouch(0)) return fmt::format("{}: the finger is down already", name);
         auto* scene = ActiveScene(application);
         auto* field = scene != nullptr ? scene->TryResolve<QuadrelFieldProvider>() : nullptr;
         if (field == nullptr || field->GetFieldCells() == nullptr) return fmt::format("{}: no board", name);

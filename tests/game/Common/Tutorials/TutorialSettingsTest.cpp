@@ -45,7 +45,9 @@ TEST(TutorialSettings, ShippedAssetHoldsTheDefaults) {
     EXPECT_EQ(shipped->FirstBuyTalentTutorialSequenceData, nullptr);
     EXPECT_EQ(shipped->FirstPlaceFigureToFieldTutorialSequenceData, nullptr);
     EXPECT_EQ(shipped->TalentTabUnlockCondition, nullptr);
-    EXPECT_TRUE(shipped->StartCompletedCells.empty());
+    // Rows 3 and 4 but their two middle cells: the first figure completes both.
+    EXPECT_EQ(shipped->StartCompletedCells.size(), 12U);
+    EXPECT_EQ(shipped->FigurePrefab, "Quadrels/Figures/Square2");
 }
 
 TEST(TutorialSettings, SequenceStepsReadByKindNameAndAMissingEntryStaysAGap) {

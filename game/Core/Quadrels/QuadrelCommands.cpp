@@ -121,6 +121,8 @@ std::string DescribeBoard(engine::di::Container& scene) {
 struct Finger {
     std::unique_ptr<engine::input::ScriptedInputSource> Source;
     bool Down = false;
+    // The figure the finger holds.
+    Common::Ecs::PackedEntityPtr Figure;
 };
 
 glm::vec2 ToScreen(const engine::scene::Camera& camera, const glm::vec3& world) {
@@ -172,6 +174,7 @@ void RegisterQuadrelCommands(engine::app::ScriptRunner& runner, engine::app::App
         const glm::vec2 start = ToScreen(*camera, slotView->SpawnPoint()->GetPosition());
         finger->Source->Down(start);
         finger->Down = true;
+        finger->Figure = figure;
         for (int frame = 0; frame < 10 && EcsFactory::IsValid(figure) && !EcsFactory::Has<IsMoving>(figure->Entity); ++frame) {
             runner.RunFrames(1);
         }
@@ -206,27 +209,27 @@ void RegisterQuadrelCommands(engine::app::ScriptRunner& runner, engine::app::App
         return error == "not picked up" ? "drag: the figure was not picked up" : error;
     });
 
-    const auto drop = [&runner, &application, finger]() -> std::string {
-        auto* scene = ActiveScene(application);
-        auto& world = scene->Resolve<Common::Ecs::Shared::SharedDataProvider>().World();
-        int placed = 0;
-        for (engine::ecs::Entity e = 0; e < world.GetEntitiesCount(); ++e) {
-            if (world.IsEntityAlive(e) && world.GetPool<WasPlaceFigureToField>().Has(e)) ++placed;
-        }
+    // Lifts the finger and plays until the held figure is placed or back in its slot.
+    const auto drop = [&runner, finger]() -> std::string {
         finger->Source->Up();
         finger->Down = false;
-        runner.RunFrames(3);
-        int after = 0;
-        for (engine::ecs::Entity e = 0; e < world.GetEntitiesCount(); ++e) {
-            if (world.IsEntityAlive(e) && world.GetPool<WasPlaceFigureToField>().Has(e)) ++after;
-        }
-        return after > 0 && after >= placed ? "placed" : "returned";
+        const auto figure = std::move(finger->Figure);
+        const auto held = [&figure] {
+            return EcsFactory::IsValid(figure) && EcsFactory::Has<IsMoving>(figure->Entity) &&
+                   !EcsFactory::Has<WasPlace>(figure->Entity);
+        };
+        for (int frame = 0; frame < 10 && held(); ++frame) runner.RunFrames(1);
+        const bool placed = !EcsFactory::IsValid(figure) || EcsFactory::Has<WasPlace>(figure->Entity);
+        // One more pass, so the board shows the lines the placement emptied.
+        runner.RunFrames(1);
+        return placed ? "placed" : "returned";
     };
 
     runner.AddCommand("drop", [&runner, finger, drop](std::span<const std::string> args) -> std::string {
         if (!args.empty()) return "usage: drop";
         if (!finger->Down) return "drop: no figure is being dragged";
-        runner.Out() << "drop: " << drop() << '\n';
+        const std::string result = drop();
+        runner.Out() << "drop: " << result << '\n';
         runner.Out().flush();
         return {};
     });
@@ -236,13 +239,15 @@ void RegisterQuadrelCommands(engine::app::ScriptRunner& runner, engine::app::App
         if (error == "not picked up") {
             finger->Source->Up();
             finger->Down = false;
+            finger->Figure = nullptr;
             runner.RunFrames(1);
             runner.Out() << "place: not picked up\n";
             runner.Out().flush();
             return {};
         }
         if (!error.empty()) return error;
-        runner.Out() << "place: " << drop() << '\n';
+        const std::string result = drop();
+        runner.Out() << "place: " << result << '\n';
         runner.Out().flush();
         return {};
     });

@@ -190,7 +190,7 @@ TEST_F(DragTest, NoPickUpDuringTheSpawnFlight) {
 }
 
 struct PlacementTest : testing::Test {
-    QuadrelScene board{"placement", true, {"Quadrels/Figures/Single", "Quadrels/Figures/Bar2H"}};
+    QuadrelScene board{"placement", true, QuadrelScene::Figures({"Quadrels/Figures/Single", "Quadrels/Figures/Bar2H"})};
 
     // Row 3 and column 5 lack only their crossing cell; two more cells lie outside both.
     void LeaveTheCrossingFree() {

@@ -31,6 +31,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,11 +45,17 @@ using namespace Core::Quadrels;
 class QuadrelScene {
 public:
     // After the first placement the board starts empty with three slots; before it, the tutorial's.
-    // With figures given, the board plays only those drawings (on a copy of the resources).
-    QuadrelScene(const std::string& name, bool firstPlacementDone, const std::vector<std::string>& figures = {})
+    using Tuning = std::function<void(nlohmann::json& quadrelConfig)>;
+    // Only these figure drawings.
+    static Tuning Figures(std::vector<std::string> figures) {
+        return [figures = std::move(figures)](nlohmann::json& config) { config["FigurePrefabs"] = figures; };
+    }
+
+    // With a tuning, the board's config is changed on a copy of the resources.
+    QuadrelScene(const std::string& name, bool firstPlacementDone, const Tuning& tuning = {})
         : _dataDir(std::filesystem::temp_directory_path() / ("tb-quadrel-" + name)), _resources(TB_RESOURCES_DIR) {
         std::filesystem::remove_all(_dataDir);
-        if (!figures.empty()) {
+        if (tuning) {
             _resources = _dataDir / "resources";
             std::filesystem::create_directories(_dataDir);
             std::filesystem::copy(TB_RESOURCES_DIR, _resources, std::filesystem::copy_options::recursive);
@@ -56,7 +63,7 @@ public:
             std::ifstream in(file);
             auto config = nlohmann::json::parse(in);
             in.close();
-            config["FigurePrefabs"] = figures;
+            tuning(config);
             std::ofstream(file) << config.dump(2);
         }
         Launch();

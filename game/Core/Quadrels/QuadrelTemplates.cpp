@@ -86,6 +86,8 @@ void BuildCell(SceneObject& root) {
 
     auto& filled = FlatView(root, "CompletedView", FilledOrder, 0.02F);
     filled.DrawnSize = {0.9F, 0.9F};
+    // The look of cells filled before any figure, as the tutorial's are.
+    filled.SpriteName = "part_blue";
     cell.CompletedView = engine::scene::ObjectHandle(filled.GetObject());
     cell.CompletedViewRenderer = engine::scene::Handle(filled);
     cell.CompletedAnimator =
@@ -109,7 +111,8 @@ void BuildCell(SceneObject& root) {
 void BuildLineOutline(SceneObject& root) {
     root.GetTransform().SetLocalRotation(FaceUpRotation());
     auto& renderer = root.AddComponent<Renderer>();
-    renderer.SpriteName = "hint_frame";
+    // A light veil over the line, so the cells under it stay readable.
+    renderer.Color = {1, 0.95F, 0.6F, 0.4F};
     renderer.SortingOrder = OutlineOrder;
     auto& outline = root.AddComponent<MonoLineOutline>();
     outline.SpriteRenderer = engine::scene::Handle(renderer);
@@ -183,7 +186,6 @@ void BuildFigureSlotTouchArea(SceneObject& slotObject) {
     slotObject.AddComponent<InteractObjects::InteractTriggerCollider>().Data.Types.push_back(
         InteractObjects::InteractTriggerType::StartMoveFigure);
     auto& frame = FlatView(slotObject, "Frame", BorderOrder, -0.01F);
-    frame.SpriteName = "cell_frame";
     frame.DrawnSize = {Side, Side};
     frame.Color = {0.3F, 0.32F, 0.4F, 1};
 }

@@ -9,6 +9,10 @@
 #include "game/Core/Quadrels/QuadrelSceneHarness.h"
 
 #include "engine/core/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +180,23 @@ TEST_F(DragTest, APickUpWithTheFingerGoneLeavesTheFigureInItsSlot) {
     EXPECT_EQ(CountOf(board, StartMoveFigureRequest{}), 0) << "the request is consumed";
     EXPECT_FALSE(EcsFactory::Has<IsMoving>(figure->Entity));
     EXPECT_EQ(board.FigureIn(0), figure);
+}
+
+// A touch that begins over an interface element picks nothing up.
+TEST_F(DragTest, NoPickUpOverTheInterface) {
+    const auto figure = Ready();
+    auto& canvas = board.app->Scenes().GetActiveScene()->CreateObject("Cover");
+    canvas.AddComponent<engine::ui::Canvas>();
+    canvas.AddComponent<engine::ui::RectTransform>();
+    auto& cover = canvas.CreateChild("Panel");
+    cover.AddComponent<engine::ui::RectTransform>().Stretch();
+    cover.AddComponent<engine::ui::Image>();
+    board.Press(0);
+    EXPECT_FALSE(EcsFactory::Has<IsMoving>(figure->Entity));
+    board.Lift();
+    canvas.SetActive(false);
+    board.Press(0);
+    EXPECT_TRUE(EcsFactory::Has<IsMoving>(figure->Entity));
 }
 
 TEST_F(DragTest, NoPickUpDuringTheSpawnFlight) {

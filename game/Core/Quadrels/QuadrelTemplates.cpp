@@ -124,9 +124,10 @@ void BuildNoMovesEffect(SceneObject& root) {
     renderer.DrawnSize = {0.8F, 0.8F};
 }
 
-void BuildFigure(SceneObject& root, const FigureShape& shape) {
+void BuildFigure(SceneObject& root, const FigureShape& shape, const FigureSize& figureSize) {
     auto& figure = root.AddComponent<MonoQuadrelFigure>();
     const auto positions = FigurePartPositions(shape);
+    std::vector<engine::scene::Handle<MonoQuadrelFigurePart>> parts;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         auto& partObject = root.CreateChild("Part" + std::to_string(i));
         partObject.GetTransform().SetLocalPosition(positions[i]);
@@ -137,8 +138,9 @@ void BuildFigure(SceneObject& root, const FigureShape& shape) {
         auto& hint = partObject.CreateChild("Hint");
         hint.SetActive(false);
         part.HintGO = engine::scene::ObjectHandle(hint);
+        parts.emplace_back(part);
     }
-    figure.SetPartsAndFigureSize();
+    figure.SetParts(std::move(parts), figureSize);
 }
 
 } // namespace
@@ -174,8 +176,11 @@ void RegisterQuadrelTemplates(engine::scene::TemplateRegistry& templates, Infras
     templates.Register(LineOutlineTemplateName, BuildLineOutline);
     templates.Register(NoMovesEffectTemplateName, BuildNoMovesEffect);
     for (const auto& [name, shape] : assets.LoadAll<FigureShape>(FiguresFolder)) {
+        // The shape is derived once, by the rule the authoring step uses, and copied into every figure.
         templates.Register(std::string(FiguresFolder) + "/" + name,
-                           [shape = shape](SceneObject& root) { BuildFigure(root, *shape); });
+                           [shape = shape, size = TemplateFigureSize(*shape)](SceneObject& root) {
+                               BuildFigure(root, *shape, size);
+                           });
     }
 }
 

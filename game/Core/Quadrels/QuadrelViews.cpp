@@ -64,6 +64,13 @@ void MonoQuadrelFigure::SetPartsAndFigureSize() {
         points.emplace_back(p.x, p.z);
     }
     _figureSize = FigureSize::FromPartPoints(points, unit.x, unit.z);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const glm::vec2 p = points[i];
+        const glm::ivec2 cell = _figureSize.Coords[i];
+        engine::core::Log::Message(fmt::format("cellPositionXZ = ({}, {}); convertToStartCellPositionXZ = ({}, {}); "
+                                               "cellCoord = ({}, {})",
+                                               p.x, p.y, p.x - start.x, p.y - start.y, cell.x, cell.y));
+    }
 }
 
 glm::vec2 MonoQuadrelFigure::GetStartPosition() const {

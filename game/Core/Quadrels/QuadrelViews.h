@@ -111,9 +111,14 @@ public:
     [[nodiscard]] const std::string& FigurePartSprite() const { return _figurePartSprite; }
     void SetFigurePartSprite(std::string sprite) { _figurePartSprite = std::move(sprite); }
 
-    // Takes the parts of the active objects below, in hierarchy order, and derives the shape from
-    // their places; without parts the shape stays as it is.
+    // Authoring: takes the parts of the active objects below, in hierarchy order, and derives the
+    // shape from their places; without parts the shape stays as it is.
     void SetPartsAndFigureSize();
+    // A template's parts with the shape it derived once for all its copies.
+    void SetParts(std::vector<engine::scene::Handle<MonoQuadrelFigurePart>> parts, FigureSize figureSize) {
+        _parts = std::move(parts);
+        _figureSize = std::move(figureSize);
+    }
     // (smallest world x, largest world z) of the parts.
     [[nodiscard]] glm::vec2 GetStartPosition() const;
     [[nodiscard]] bool ValidateParts() const { return !_parts.empty(); }

@@ -32,6 +32,7 @@
 #include "Core/AutoBattles/AutoBattleService.h"
 #include "Core/AutoBattles/Units/CharacterService.h"
 #include "Core/CoreDestroyFeature.h"
+#include "Core/Quadrels/CellViewService.h"
 #include "Core/Quadrels/FigureFactory.h"
 #include "Core/Quadrels/FigureService.h"
 #include "Core/Quadrels/MoveFigureService.h"
@@ -100,6 +101,7 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     container.Bind<Core::Quadrels::FigureFactory>();
     container.Bind<Core::Quadrels::MoveFigureService>();
     container.Bind<Core::Quadrels::PossibleCompletedLinesService>();
+    container.Bind<Core::Quadrels::CellViewService>();
     // Auto battle (the rest of the battle joins this group).
     container.Bind<Core::Perks::PerkService>();
     // Run player level: started in this order, after the battle and before the interface.

@@ -173,6 +173,7 @@ struct StartLineCollectorRequest {
 };
 // Waits for its Timer; stays while figures keep coming in that frame.
 struct TrySpawnFigureRequest {};
+struct SpawnBonusRequest {};
 
 } // namespace Core::Quadrels
 

@@ -14,6 +14,14 @@ namespace Core::Quadrels {
 
 using Common::Ecs::EcsFactory;
 
+glm::vec3 QuadrelFactory::GetStartCellPosition(const glm::vec3& centerPoint) const {
+    return ProxyQuadrel::GetStartCellPosition(centerPoint, _levelService.GetQuadrelConfig());
+}
+
+glm::vec3 QuadrelFactory::GetCellPosition(const glm::vec3& start, int row, int column) const {
+    return ProxyQuadrel::GetCellPosition(start, row, column, _levelService.GetQuadrelConfig());
+}
+
 engine::ecs::Entity QuadrelFactory::CreateField(const glm::vec3& position, const glm::quat& rotation,
                                                 engine::scene::Transform* parent) {
     auto& world = World();
@@ -28,13 +36,13 @@ engine::ecs::Entity QuadrelFactory::CreateField(const glm::vec3& position, const
     world.GetPool<Field>().Add(entity);
     _fieldProvider.SetField(EcsFactory::GetPackedEntity(entity, world));
 
-    const glm::vec3 start = ProxyQuadrel::GetStartCellPosition(field->CenterPoint->GetPosition(), config);
+    const glm::vec3 start = GetStartCellPosition(field->CenterPoint->GetPosition());
     auto& cells = world.GetPool<FieldCells>().Add(entity);
     cells.Resize(config.FieldSize.x, config.FieldSize.y);
     for (int r = 0; r < config.FieldSize.x; ++r) {
         for (int c = 0; c < config.FieldSize.y; ++c) {
             const engine::ecs::Entity cell = CreateCell(config, entity, field->CellsParent.Get(),
-                                                        ProxyQuadrel::GetCellPosition(start, r, c, config),
+                                                        GetCellPosition(start, r, c),
                                                         glm::quat(1, 0, 0, 0), r, c, world);
             // The pool may have grown; take the component afresh.
             world.GetPool<FieldCells>().Get(entity).At(r, c) = EcsFactory::GetPackedEntity(cell, world);
@@ -99,7 +107,6 @@ void QuadrelFactory::TryCompleteCellsByTutorial(const FieldCells& fieldCells) {
     if (_gameStateProvider.State().TutorialState.FirstPlaceFigureToFieldTutorialCompleted) return;
     const auto& settings = _assetProvider.Settings().TutorialSettings;
     if (!settings) return;
-    auto& world = World();
     for (const glm::ivec2& coords : settings->StartCompletedCells) {
         // The list is the game's while each level has its own grid.
         if (!fieldCells.Contains(coords.x, coords.y)) {
@@ -112,7 +119,6 @@ void QuadrelFactory::TryCompleteCellsByTutorial(const FieldCells& fieldCells) {
         EcsFactory::GetOrCreate<IsCompletedCell>(cell->Entity);
         EcsFactory::GetOrCreate<UpdateCompletedCellView>(cell->Entity).IsActive = true;
     }
-    static_cast<void>(world);
 }
 
 } // namespace Core::Quadrels

@@ -28,6 +28,9 @@ public:
         : _levelService(levelService), _fieldProvider(fieldProvider), _sharedDataProvider(sharedDataProvider),
           _gameStateProvider(gameStateProvider), _assetProvider(assetProvider), _templates(templates) {}
 
+    // The centre of the cell at row 0, column 0 round the grid's centre, and any cell from it.
+    [[nodiscard]] glm::vec3 GetStartCellPosition(const glm::vec3& centerPoint) const;
+    [[nodiscard]] glm::vec3 GetCellPosition(const glm::vec3& start, int row, int column) const;
     engine::ecs::Entity CreateField(const glm::vec3& position, const glm::quat& rotation, engine::scene::Transform* parent);
     engine::ecs::Entity CreateCell(const QuadrelConfig& config, engine::ecs::Entity fieldEntity,
                                    engine::scene::Transform* parent, const glm::vec3& position,

@@ -27,13 +27,13 @@ QuadrelFeature::QuadrelFeature(Infrastructure::ISystemFactory& factory, Common::
     ProxyFeature::Add(feature, factory.Create<CellUnderFigureSystem>());
     ProxyFeature::DelHere<CanCompleteCell>(feature, world);
     ProxyFeature::Add(feature, factory.Create<CanCompleteCellSystem>());
-    // [the special figures' entries go here]
+    // [the bomb and rocket drags go here]
     // Cells.
     ProxyFeature::DelHere<CanCompleteLine>(feature, world);
     ProxyFeature::Add(feature, factory.Create<CanCompleteLineCellSystem>());
     ProxyFeature::Add(feature, factory.Create<PossibleCompletedLinesSystem>());
     ProxyFeature::Add(feature, factory.Create<TryCompleteLinesSystem>());
-    // [clearing by special figures goes here]
+    // [clearing by bombs and rockets goes here]
     ProxyFeature::Add(feature, factory.Create<RestartCellSystem>());
     ProxyFeature::Add(feature, factory.Create<RemoveCompleteFromCellSystem>());
     ProxyFeature::Add(feature, factory.Create<UpdateCellViewSystem>());

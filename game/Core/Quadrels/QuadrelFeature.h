@@ -8,7 +8,7 @@
 
 namespace Core::Quadrels {
 
-// The board's systems in their order: field, figures, (special figures), cells and their views,
+// The board's systems in their order: field, figures, (bombs and rockets), cells and their views,
 // (bonuses, line and figure collectors), interaction. The bracketed groups join with their features.
 class QuadrelFeature final : public Common::Ecs::Features::Feature {
 public:

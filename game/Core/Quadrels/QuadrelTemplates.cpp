@@ -101,7 +101,7 @@ void BuildCell(SceneObject& root) {
     cell.HasBonusView = marker("HasBonusView");
     cell.WasCompleteBonusView = marker("WasCompleteBonusView");
     cell.HintGO = marker("Hint");
-    cell.SpecialFigureGO = marker("SpecialFigureTarget");
+    cell.SpecialFigureGO = marker("TargetMarker");
     auto effect = std::make_shared<Common::Ecs::Effects::SpawnEffectData>();
     effect->Prefab = NoMovesEffectTemplateName;
     effect->LifeTime = 0.5F;

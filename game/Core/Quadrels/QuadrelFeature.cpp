@@ -5,11 +5,20 @@
 #include "Core/Quadrels/FigureSystems.h"
 #include "Core/Quadrels/InteractObjects/InteractObjectSystems.h"
 
+#include "engine/core/Log.h"
+
 namespace Core::Quadrels {
 
 using Common::Ecs::Features::ProxyFeature;
 
-QuadrelFeature::QuadrelFeature(Infrastructure::ISystemFactory& factory, Common::Ecs::Shared::SharedDataProvider& shared) {
+QuadrelFeature::QuadrelFeature(Infrastructure::ISystemFactory& factory, Common::Ecs::Shared::SharedDataProvider& shared,
+                               const Levels::LevelUtils& levels) {
+    // The level the scene is about to play; its service reads it only once the scene starts.
+    const auto& level = levels.GetLevelConfigByCurrentLevelIndex();
+    if (!level.QuadrelConfig) {
+        engine::core::Log::Warning("The level " + level.Id + " has no QuadrelConfig; it has no board");
+        return;
+    }
     auto& world = shared.World();
     auto& feature = *this;
     // Field.

@@ -96,7 +96,7 @@ void RemoveCompleteFromCellSystem::Run(engine::ecs::Systems&) {
 }
 
 void RemoveCompleteFromCellSystem::RemoveCompleteFromCells() {
-    // The no-moves text plays once a window of the board's texts exists.
+    // The no-moves text joins here with the window that holds the board's texts.
     RemoveCompleteFromLines();
     if (!CanPlaceAnyFigure()) RemoveCompleteFromCellsByFigure();
 }

@@ -8,7 +8,6 @@
 #include "Core/Quadrels/QuadrelComponents.h"
 #include "Core/Quadrels/QuadrelFieldProvider.h"
 #include "Core/Quadrels/QuadrelViews.h"
-#include "UI/UIMainService.h"
 
 #include "engine/di/Deps.h"
 #include "engine/ecs/FilterInject.h"
@@ -85,10 +84,9 @@ private:
 // fits, the cells under one figure at a random place.
 class RemoveCompleteFromCellSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
 public:
-    using Deps = engine::di::Deps<FigureService, UI::UIMainService, Levels::LevelService, QuadrelFieldProvider>;
-    RemoveCompleteFromCellSystem(FigureService& figures, UI::UIMainService& uiMain, Levels::LevelService& levels,
-                                 QuadrelFieldProvider& field)
-        : _figures(figures), _uiMain(uiMain), _levels(levels), _field(field) {}
+    using Deps = engine::di::Deps<FigureService, Levels::LevelService, QuadrelFieldProvider>;
+    RemoveCompleteFromCellSystem(FigureService& figures, Levels::LevelService& levels, QuadrelFieldProvider& field)
+        : _figures(figures), _levels(levels), _field(field) {}
     void Run(engine::ecs::Systems& systems) override;
 
     [[nodiscard]] bool CanPlaceAnyFigure() const;
@@ -99,7 +97,6 @@ public:
 
 private:
     FigureService& _figures;
-    UI::UIMainService& _uiMain;
     Levels::LevelService& _levels;
     QuadrelFieldProvider& _field;
     std::vector<engine::ecs::Entity> _list;

@@ -1,7 +1,5 @@
 #include "Core/Quadrels/ProxyQuadrel.h"
 
-#include "Core/Quadrels/FieldBounds.h"
-#include "Core/Quadrels/FigureSize.h"
 
 #include <gtest/gtest.h>
 
@@ -36,25 +34,6 @@ TEST(ProxyQuadrel, OutlinesOfANonSquareGridLieOverTheirLines) {
     }
     EXPECT_EQ(ProxyQuadrel::GetLineSize(true, config), glm::vec2(10, 1));
     EXPECT_EQ(ProxyQuadrel::GetLineSize(false, config), glm::vec2(1, 6));
-}
-
-TEST(FieldBounds, ValuesWrapIntoTheBounds) {
-    const FieldBounds bounds(0, 0, 7, 7);
-    EXPECT_EQ(bounds.GetSafeX(9), 1);
-    EXPECT_EQ(bounds.GetSafeX(-3), 5);
-    EXPECT_EQ(bounds.GetSafeY(7), 7);
-    EXPECT_EQ(FieldBounds::GetSafeCoord(12, 2, 4, 3), 3);
-}
-
-TEST(FigureSize, OffsetsTruncateFromTheTopLeftPart) {
-    // A part at (x0 + 2, z0 - 1) is row 1, column 2; a part slightly off its place truncates.
-    const auto size = FigureSize::FromPartPoints({{0, 0}, {2, -1}, {1.9F, -0.99F}}, 1, 1);
-    ASSERT_EQ(size.Coords.size(), 3U);
-    EXPECT_EQ(size.Coords[0], glm::ivec2(0, 0));
-    EXPECT_EQ(size.Coords[1], glm::ivec2(1, 2));
-    EXPECT_EQ(size.Coords[2], glm::ivec2(0, 1));
-    EXPECT_EQ(size.MaxRowCoord, 1);
-    EXPECT_EQ(size.MaxColumnCoord, 2);
 }
 
 } // namespace

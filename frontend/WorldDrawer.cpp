@@ -165,15 +165,15 @@ void WorldDrawer::Draw(const engine::scene::SceneManager& scenes, Painter& paint
                 : glm::vec2(1);
         const glm::vec2 units = renderer.HasDrawnSize() ? renderer.DrawnSize : spriteUnits;
         const glm::vec4 color = renderer.DrawnColor();
-        const glm::vec3 scale = transform.GetLossyScale();
-        const glm::vec3 position = transform.GetPosition();
-        const glm::quat rotation = transform.GetRotation();
-        const glm::vec2 half = units * glm::vec2(scale) * 0.5F;
+        // Through the whole local-to-world matrix, so an object turned under a parent scaled
+        // unevenly (a board piece lying face up in a shrunk figure) keeps its proportions.
+        const glm::mat4 toWorld = transform.GetLocalToWorldMatrix();
+        const glm::vec2 half = units * 0.5F;
         const glm::vec2 corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
         Quad quad;
         bool inView = true;
         for (size_t i = 0; i < 4 && inView; ++i) {
-            inView = projector.Project(position + rotation * glm::vec3(corners[i], 0), quad[i]);
+            inView = projector.Project(glm::vec3(toWorld * glm::vec4(corners[i], 0, 1)), quad[i]);
         }
         if (!inView || !painter.IsVisible(Bounds(quad))) continue;
 

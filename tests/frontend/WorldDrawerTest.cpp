@@ -6,6 +6,8 @@
 #include "engine/scene/Material.h"
 #include "engine/scene/Renderer.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <memory>
 
 namespace {
@@ -102,6 +104,19 @@ TEST_F(WorldDrawerTest, ADrawnSizeSetsTheShapeAndASharedMaterialTintsIt) {
     EXPECT_EQ(At(frame, 280 + 40, 520 + 40), Rgba(0, 0, 0)) << "magenta times green leaves black";
     material->SetColor(engine::scene::Material::ColorProperty, {1, 1, 1, 1});
     EXPECT_EQ(At(Frame(), 280 + 40, 520 + 40), Rgba(255, 0, 255)) << "a change of the material shows on its users";
+}
+
+// A turned child under an unevenly scaled parent: the parent's scale acts along the parent's axes.
+TEST_F(WorldDrawerTest, ATurnedChildOfAnUnevenlyScaledParentKeepsItsProportions) {
+    auto& parent = scene->CreateObject("Stretched");
+    parent.GetTransform().SetLocalScale({2, 1, 1});
+    auto& child = parent.CreateChild("Turned");
+    child.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0F), glm::vec3(0, 0, 1)));
+    child.AddComponent<Renderer>().Color = {1, 0, 0, 1};
+    const auto frame = Frame();
+    EXPECT_EQ(At(frame, 180 + 90, 320), Rgba(255, 0, 0)) << "200 pixels wide";
+    EXPECT_EQ(At(frame, 180 + 110, 320), Rgba(0, 0, 0));
+    EXPECT_EQ(At(frame, 180 + 30, 320 + 60), Rgba(0, 0, 0)) << "and 100 tall";
 }
 
 TEST_F(WorldDrawerTest, TheMainCameraIsTheTaggedOneAndItsMoveShiftsTheWorld) {

@@ -83,20 +83,20 @@ glm::vec4 LabelColor(const glm::vec4& fill) {
     return luminance > 0.55F ? glm::vec4{0, 0, 0, 1} : glm::vec4{1, 1, 1, 1};
 }
 
-void DrawStandIn(Painter& painter, const Quad& quad, const Renderer& renderer) {
+void DrawStandIn(Painter& painter, const Quad& quad, const Renderer& renderer, const glm::vec4& fill) {
     const engine::ui::Rect bounds = Bounds(quad);
     if (IsAxisAligned(quad)) {
-        painter.FillRect(bounds, renderer.Color);
-        painter.DrawOutline({bounds.Min + 1.0F, bounds.Size - 2.0F}, {0, 0, 0, 0.5F * renderer.Color.a}, 1);
+        painter.FillRect(bounds, fill);
+        painter.DrawOutline({bounds.Min + 1.0F, bounds.Size - 2.0F}, {0, 0, 0, 0.5F * fill.a}, 1);
     } else {
-        painter.FillQuad(quad, renderer.Color);
+        painter.FillQuad(quad, fill);
     }
     const std::string& name = renderer.SpriteName.empty() ? renderer.MeshName : renderer.SpriteName;
     if (name.empty() || bounds.Size.y < 8) return;
     const int size = std::clamp(static_cast<int>(bounds.Size.y * 0.25F), 10, 18);
     const glm::vec2 text = painter.MeasureText(name, size);
-    glm::vec4 color = LabelColor(renderer.Color);
-    color.a = renderer.Color.a;
+    glm::vec4 color = LabelColor(fill);
+    color.a = fill.a;
     painter.DrawText(name, size, bounds.Center() - text * 0.5F, color);
 }
 
@@ -159,29 +159,32 @@ void WorldDrawer::Draw(const engine::scene::SceneManager& scenes, Painter& paint
         const Renderer& renderer = *item.Source;
         const auto& transform = renderer.GetTransform();
         const Sprite* sprite = painter.Sprites().Find(renderer.SpriteName);
-        const glm::vec2 units = sprite != nullptr && !sprite->IsGlyph
-                                    ? glm::vec2(static_cast<float>(sprite->Width), static_cast<float>(sprite->Height)) / PixelsPerUnit
-                                    : glm::vec2(1);
-        const glm::vec3 scale = transform.GetLossyScale();
-        const glm::vec3 position = transform.GetPosition();
-        const glm::quat rotation = transform.GetRotation();
-        const glm::vec2 half = units * glm::vec2(scale) * 0.5F;
+        const glm::vec2 spriteUnits =
+            sprite != nullptr && !sprite->IsGlyph
+                ? glm::vec2(static_cast<float>(sprite->Width), static_cast<float>(sprite->Height)) / PixelsPerUnit
+                : glm::vec2(1);
+        const glm::vec2 units = renderer.HasDrawnSize() ? renderer.DrawnSize : spriteUnits;
+        const glm::vec4 color = renderer.DrawnColor();
+        // Through the whole local-to-world matrix, so an object turned under a parent scaled
+        // unevenly (a board piece lying face up in a shrunk figure) keeps its proportions.
+        const glm::mat4 toWorld = transform.GetLocalToWorldMatrix();
+        const glm::vec2 half = units * 0.5F;
         const glm::vec2 corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
         Quad quad;
         bool inView = true;
         for (size_t i = 0; i < 4 && inView; ++i) {
-            inView = projector.Project(position + rotation * glm::vec3(corners[i], 0), quad[i]);
+            inView = projector.Project(glm::vec3(toWorld * glm::vec4(corners[i], 0, 1)), quad[i]);
         }
         if (!inView || !painter.IsVisible(Bounds(quad))) continue;
 
         if (sprite != nullptr) {
             if (IsAxisAligned(quad)) {
-                painter.DrawTexture(*sprite->Texture, Bounds(quad), renderer.Color);
+                painter.DrawTexture(*sprite->Texture, Bounds(quad), color);
             } else {
-                painter.DrawTextureQuad(*sprite->Texture, quad, renderer.Color);
+                painter.DrawTextureQuad(*sprite->Texture, quad, color);
             }
         } else {
-            DrawStandIn(painter, quad, renderer);
+            DrawStandIn(painter, quad, renderer, color);
         }
         const auto& object = renderer.GetObject();
         if (const auto* outline = object.GetComponent<engine::scene::OutlineRenderer>(); outline && outline->IsEnabled()) {

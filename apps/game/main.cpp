@@ -1,6 +1,7 @@
 // The game executable: plays in a window when one is available, else headless.
 #include "Cheats/CheatCanvasBuilder.h"
 #include "Infrastructure/GameCommands.h"
+#include "Core/Quadrels/QuadrelCommands.h"
 #include "Scenes/GameScenes.h"
 #include "frontend/Frontend.h"
 
@@ -168,6 +169,7 @@ int Run(int argc, char** argv) {
     });
     engine::ui::RegisterUiCommands(runner, application.Scenes(), &platform.Input);
     Infrastructure::RegisterGameCommands(runner, application);
+    Core::Quadrels::RegisterQuadrelCommands(runner, application, platform.Input);
     front.RegisterCommands(runner);
     bool ok = true;
     if (!scriptFile.empty()) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cmath>
 #include <limits>
 #include <cstdint>
 #include <utility>
@@ -314,10 +315,61 @@ void PhysicsWorld::TellSide(const Event& event, Collider& self, Collider& other,
 int PhysicsWorld::RaycastNonAlloc(const scene::Ray& ray, std::span<RaycastHit> hits, float maxDistance, int layerMask,
                                   QueryTriggerInteraction triggers) const {
     if (hits.empty()) return 0;
-    const auto all = RaycastAll(ray, maxDistance, layerMask, triggers);
-    const size_t count = std::min(all.size(), hits.size());
-    std::copy_n(all.begin(), count, hits.begin());
+    const float length = glm::length(ray.Direction);
+    if (!(length > 0) || !(maxDistance >= 0)) return 0;
+    const scene::Ray unit{ray.Origin, ray.Direction / length};
+    const bool seesTriggers = Physics::SeesTriggers(triggers);
+    const auto mask = static_cast<std::uint32_t>(layerMask);
+    // Only enabled colliders take part, so the enabled list is walked rather than every component of
+    // the scenes; the nearest hits are kept in place, so nothing is allocated.
+    std::size_t count = 0;
+    for (Collider* collider : Collider::Enabled()) {
+        if (!collider->TakesPart() || (collider->IsTrigger() && !seesTriggers)) continue;
+        if ((mask & (std::uint32_t{1} << static_cast<unsigned>(collider->GetLayer()))) == 0) continue;
+        if (!IsInOwnScenes(collider->GetObject().GetScene())) continue;
+        // The shape the step keeps, and its box to pass by colliders far off the ray.
+        const auto& cached = collider->CachedWorldShape();
+        if (!RayMeetsBox(unit, cached.Min, cached.Max, maxDistance)) continue;
+        const auto hit = RaycastShape(unit, cached.World, maxDistance);
+        if (!hit) continue;
+        // After every kept hit at the same distance, so equal distances keep the order met.
+        std::size_t at = count;
+        while (at > 0 && hits[at - 1].Distance > hit->Distance) --at;
+        if (at >= hits.size()) continue;
+        const std::size_t last = std::min(count, hits.size() - 1);
+        for (std::size_t i = last; i > at; --i) hits[i] = std::move(hits[i - 1]);
+        hits[at] = {unit.GetPoint(hit->Distance), hit->Normal, hit->Distance, scene::Handle<Collider>(collider)};
+        count = std::min(count + 1, hits.size());
+    }
     return static_cast<int>(count);
+}
+
+bool PhysicsWorld::RayMeetsBox(const scene::Ray& unit, const glm::vec3& min, const glm::vec3& max, float maxDistance) {
+    float near = 0;
+    float far = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float origin = unit.Origin[axis];
+        const float direction = unit.Direction[axis];
+        if (std::abs(direction) < 1e-12F) {
+            if (origin < min[axis] || origin > max[axis]) return false;
+            continue;
+        }
+        float t0 = (min[axis] - origin) / direction;
+        float t1 = (max[axis] - origin) / direction;
+        if (t0 > t1) std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (near > far) return false;
+    }
+    return true;
+}
+
+bool PhysicsWorld::IsInOwnScenes(const scene::Scene& scene) const {
+    if (&scene == &_scenes.GetPersistentScene()) return true;
+    for (const auto& loaded : _scenes.GetLoadedScenes()) {
+        if (loaded.get() == &scene) return true;
+    }
+    return false;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const scene::Ray& ray, float maxDistance, int layerMask,

@@ -142,6 +142,12 @@ private:
     void Tell(const Event& event) const;
     void TellSide(const Event& event, Collider& self, Collider& other, bool selfIsFirst) const;
 
+    // Whether the ray from its origin within maxDistance meets the box (a unit direction).
+    [[nodiscard]] static bool RayMeetsBox(const scene::Ray& unit, const glm::vec3& min, const glm::vec3& max,
+                                          float maxDistance);
+    // Whether the scene is one of the manager's (loaded or the persistent one).
+    [[nodiscard]] bool IsInOwnScenes(const scene::Scene& scene) const;
+
     scene::SceneManager& _scenes;
     // Sorted by pair. Shared so that a step run from inside a callback cannot free the lists the
     // outer step is still telling; _spare is the list before last, kept to spare the allocations.

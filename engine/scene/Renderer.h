@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
+#include "engine/scene/Material.h"
 
 #include <glm/glm.hpp>
 
@@ -19,6 +20,16 @@ public:
     int SortingOrder = 0;
     // Offset of the main texture, for scrolling surfaces.
     glm::vec2 TextureOffset{0.0F};
+    // Shared with every renderer of the same material; null draws with Color alone. The drawn
+    // colour is Color times the material's "_Color".
+    std::shared_ptr<const Material> SharedMaterial;
+    // Width and height in world units before the object's scale; 0 x 0 takes the sprite's own size.
+    glm::vec2 DrawnSize{0.0F};
+
+    [[nodiscard]] bool HasDrawnSize() const { return DrawnSize.x > 0 && DrawnSize.y > 0; }
+    [[nodiscard]] glm::vec4 DrawnColor() const {
+        return SharedMaterial != nullptr ? Color * SharedMaterial->GetColor(Material::ColorProperty) : Color;
+    }
 
     [[nodiscard]] std::unique_ptr<Component> Clone() const override { return std::make_unique<Renderer>(*this); }
 };

@@ -5,6 +5,7 @@
 #include "Core/AutoBattles/Units/CharacterService.h"
 #include "Core/AutoBattles/Units/UnitComponents.h"
 #include "Core/Perks/LastCharacterPerksSystem.h"
+#include "Core/Quadrels/FigureSystems.h"
 #include "Infrastructure/SystemFactory.h"
 
 #include "engine/di/Deps.h"
@@ -39,6 +40,7 @@ public:
     explicit CoreDestroyFeature(Infrastructure::ISystemFactory& factory) {
         Common::Ecs::Features::ProxyFeature::Add(*this, factory.Create<Perks::LastCharacterPerksSystem>());
         Common::Ecs::Features::ProxyFeature::Add(*this, factory.Create<CharacterDestroySystem>());
+        Common::Ecs::Features::ProxyFeature::Add(*this, factory.Create<Quadrels::QuadrelFieldDestroySystem>());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "Common/Ecs/Shared/SceneData.h"
 #include "Core/AutoBattles/Units/MonoUnitBattleSlot.h"
 #include "Core/Quadrels/MonoQuadrelFigureSlot.h"
+#include "Core/Quadrels/QuadrelTemplates.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -59,6 +60,7 @@ void BuildCoreSceneAnchors(engine::scene::Scene& scene, Common::Ecs::Shared::Cor
         auto& spawn = Point(object, "SpawnPoint", {0, 0, 0});
         auto& slot = object.AddComponent<Core::Quadrels::MonoQuadrelFigureSlot>();
         slot.SetSpawnPoint(&spawn.GetTransform());
+        Core::Quadrels::BuildFigureSlotTouchArea(object);
         sceneData.FigureSlotsList.push_back(&slot);
     }
     sceneData.QuadrelFigureCounterPointRef =

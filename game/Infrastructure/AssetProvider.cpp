@@ -152,6 +152,8 @@ void AssetProvider::AddResolvers(engine::storage::ReadContext& ctx) {
     AddResolver<Core::Levels::LevelsConfig>(ctx);
     AddResolver<Core::Levels::LevelConfig>(ctx);
     AddResolver<Core::Quadrels::QuadrelConfig>(ctx);
+    AddResolver<Core::Quadrels::FigureShape>(ctx);
+    AddResolver<engine::scene::Material>(ctx);
     AddResolver<Core::AutoBattles::AutoBattleConfig>(ctx);
     AddResolver<Common::Analytics::AnalyticsSettings>(ctx);
     AddResolver<Common::Ads::AdsSettings>(ctx);
@@ -174,6 +176,12 @@ const GameSettings& AssetProvider::Settings() {
         if (!settings) throw engine::storage::DataError(FileOf(GameSettingsPath) + ": the settings asset is missing");
         settings->CheckValues(FileOf(GameSettingsPath));
         if (const auto& levels = settings->PlayerLevelsConfig) levels->CheckValues(FileOf(levels.Name()));
+        // Every level's board is checked up front, so bad board tuning stops the start, not a run.
+        if (const auto& levels = settings->LevelsConfig) {
+            for (const auto& level : levels->Levels) {
+                if (level && level->QuadrelConfig) level->QuadrelConfig->CheckValues(FileOf(level->QuadrelConfig.Name()));
+            }
+        }
         _settings = std::move(settings);
     }
     return *_settings;
@@ -227,6 +235,8 @@ TB_ASSET_TYPE(Common::FlightItems::FlightItemsConfig)
 TB_ASSET_TYPE(Core::Levels::LevelsConfig)
 TB_ASSET_TYPE(Core::Levels::LevelConfig)
 TB_ASSET_TYPE(Core::Quadrels::QuadrelConfig)
+TB_ASSET_TYPE(Core::Quadrels::FigureShape)
+TB_ASSET_TYPE(engine::scene::Material)
 TB_ASSET_TYPE(Core::AutoBattles::AutoBattleConfig)
 TB_ASSET_TYPE(Common::Analytics::AnalyticsSettings)
 TB_ASSET_TYPE(Common::Ads::AdsSettings)

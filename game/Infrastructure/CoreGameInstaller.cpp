@@ -33,6 +33,15 @@
 #include "Core/AutoBattles/Units/CharacterService.h"
 #include "Core/AutoBattles/UI/AutoBattleInfoPanelService.h"
 #include "Core/CoreDestroyFeature.h"
+#include "Core/Quadrels/CellViewService.h"
+#include "Core/Quadrels/FigureFactory.h"
+#include "Core/Quadrels/FigureService.h"
+#include "Core/Quadrels/MoveFigureService.h"
+#include "Core/Quadrels/PossibleCompletedLinesService.h"
+#include "Core/Quadrels/QuadrelFactory.h"
+#include "Core/Quadrels/QuadrelFeature.h"
+#include "Core/Quadrels/QuadrelFieldProvider.h"
+#include "Core/Quadrels/QuadrelTemplates.h"
 #include "Core/UI/CoreGame.h"
 #include "Core/UI/Services/UIFigureCounterService.h"
 #include "Core/UI/Services/UIPlayerLevelBarService.h"
@@ -96,6 +105,15 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesAndSelf<Core::AutoBattles::UI::AutoBattleInfoPanelService>();
     // Tile-puzzle board (the rest of the board joins this group).
     container.Bind<Common::Ecs::Inputs::InteractObjectService>();
+    Core::Quadrels::RegisterQuadrelTemplates(container.Resolve<engine::scene::TemplateRegistry>(),
+                                             container.Resolve<AssetProvider>());
+    container.Bind<Core::Quadrels::QuadrelFieldProvider>();
+    container.Bind<Core::Quadrels::QuadrelFactory>();
+    container.Bind<Core::Quadrels::FigureService>();
+    container.Bind<Core::Quadrels::FigureFactory>();
+    container.Bind<Core::Quadrels::MoveFigureService>();
+    container.Bind<Core::Quadrels::PossibleCompletedLinesService>();
+    container.Bind<Core::Quadrels::CellViewService>();
     // Auto battle (the rest of the battle joins this group).
     container.Bind<Core::Perks::PerkService>();
     // Run player level: started in this order, after the battle and before the interface.
@@ -143,7 +161,8 @@ Common::Ecs::Features::Feature CoreGameInstaller::UpdateOrder(ISystemFactory& fa
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Commons::CommonFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Inputs::InputFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Core::CoreStateMachines::CoreStateMachineFeature>());
-    // [the auto battle and the board go here]
+    // [the auto battle goes here]
+    ProxyFeature::Add(order, *factory.CreateFeature<Core::Quadrels::QuadrelFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Core::CoreDestroyFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Destroy::DestroyFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Core::UI::UICoreFeature>());

@@ -22,6 +22,11 @@
 #include "engine/di/Container.h"
 #include "engine/di/TypeName.h"
 #include "engine/storage/Json.h"
+#include "Common/Ecs/Destroy/DestroyComponents.h"
+#include "Common/Ecs/EcsFactory.h"
+#include "Common/Ecs/Shared/SharedDataProvider.h"
+#include "Core/Quadrels/QuadrelComponents.h"
+
 #include "engine/storage/TypeRegistry.h"
 
 #include <cmath>
@@ -42,6 +47,7 @@ bool RegisterRewardTypes() {
     TypeRegistry::Register<RewardData, SelectRewardManually>("SelectRewardManually");
     TypeRegistry::Register<RewardData, CompleteCurrentLevel>("CompleteCurrentLevel");
     TypeRegistry::Register<RewardData, CompleteTutorial>("CompleteTutorial");
+    TypeRegistry::Register<RewardData, RemoveAllQuadrelFigures>("RemoveAllQuadrelFigures");
     return true;
 }
 
@@ -260,6 +266,31 @@ void CompleteCurrentLevel::GiveReward(engine::di::Container& container, const Re
         state.IsCompleted = true;
         state.MaxCompletedBattles = level->BattleCount();
         return;
+    }
+}
+
+void RemoveAllQuadrelFigures::GiveReward(engine::di::Container& container, const RewardContext*) const {
+    constexpr const char* kind = "RemoveAllQuadrelFigures";
+    auto* assets = Need<Infrastructure::AssetProvider>(container, kind);
+    auto* inventory = Need<Inventories::InventoryService>(container, kind);
+    if (assets == nullptr || inventory == nullptr) return;
+    if (const auto& block = assets->Settings().BlockConfig) {
+        inventory->AddToItem(block->Id, -inventory->GetItemCount(block->Id));
+    }
+    // The lobby has no board: no scene world, no figures.
+    auto* shared = container.TryResolve<Common::Ecs::Shared::SharedDataProvider>();
+    if (shared == nullptr || shared->GetSharedData() == nullptr || !shared->GetSharedData()->World) return;
+    auto& world = shared->World();
+    auto& figures = world.GetPool<Core::Quadrels::Figure>();
+    auto& quadrels = world.GetPool<Core::Quadrels::Quadrel>();
+    auto& slots = world.GetPool<Core::Quadrels::FigureSlot>();
+    auto& holders = world.GetPool<Core::Quadrels::FigureHolder>();
+    for (engine::ecs::Entity entity = 0; entity < world.GetEntitiesCount(); ++entity) {
+        if (!world.IsEntityAlive(entity)) continue;
+        if (figures.Has(entity) && quadrels.Has(entity)) {
+            Common::Ecs::EcsFactory::GetOrCreate<Common::Ecs::Destroy::Destroy>(entity, world);
+        }
+        if (slots.Has(entity) && holders.Has(entity)) holders.Del(entity);
     }
 }
 

@@ -227,6 +227,18 @@ protected:
     [[nodiscard]] std::string_view Name() const override { return "CompleteCurrentLevel"; }
 };
 
+// Empties the blocks and takes every figure off the board and its slots.
+class RemoveAllQuadrelFigures final : public NamedRewardData {
+public:
+    void GiveReward(engine::di::Container& container, const RewardContext* context) const override;
+
+    template <class V>
+    void Fields(V&) {}
+
+protected:
+    [[nodiscard]] std::string_view Name() const override { return "RemoveAllQuadrelFigures"; }
+};
+
 // Skips the guided moments: sets their flags and stops the running tutorials.
 class CompleteTutorial final : public NamedRewardData {
 public:

@@ -91,6 +91,18 @@ TEST(SpriteGlyphs, TheShippedTableHasAGlyphForEveryItemPicture) {
     for (const auto& name : names) EXPECT_NE(table.Find(name), nullptr) << "item picture \"" << name << "\" has no glyph";
 }
 
+// The board's figures draw their parts from the part sprites of every level's board.
+TEST(SpriteGlyphs, TheShippedTableHasAGlyphForEveryFigurePart) {
+    const auto table = SpriteGlyphs::Load(ShippedTable);
+    std::ifstream in(std::filesystem::path(TB_RESOURCES_DIR) / "Quadrels" / "QuadrelConfig.json");
+    const auto board = nlohmann::json::parse(in);
+    ASSERT_FALSE(board.at("FigurePartSprites").empty());
+    for (const auto& sprite : board.at("FigurePartSprites")) {
+        EXPECT_NE(table.Find(sprite.get<std::string>()), nullptr) << "part sprite " << sprite << " has no glyph";
+    }
+    EXPECT_NE(table.Find("part_blue"), nullptr) << "the look of cells filled before any figure";
+}
+
 TEST(SpriteGlyphs, TheShippedTableNamesOnlyGlyphsTheFontHas) {
     if (!std::filesystem::exists(TB_GLYPH_FONT)) {
         GTEST_SKIP() << "the glyph font " TB_GLYPH_FONT " is not installed (scripts/setup installs fonts-noto-color-emoji)";

@@ -3,7 +3,12 @@
 #include "DrawTestScene.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Material.h"
 #include "engine/scene/Renderer.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <memory>
 
 namespace {
 
@@ -80,6 +85,38 @@ TEST_F(WorldDrawerTest, APictureIsDrawnAtItsSizeAndAMissingOneWarnsOnceAndShowsA
     EXPECT_EQ(At(frame, 280 + 40, 320 + 40), Rgba(128, 128, 255)) << "the stand-in in the renderer's colour";
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"Ghost\"")) << "the warning names the sprite";
+}
+
+// A drawn size in world units replaces the picture's own; a shared material tints every renderer using it.
+TEST_F(WorldDrawerTest, ADrawnSizeSetsTheShapeAndASharedMaterialTintsIt) {
+    WriteSprite("Leaf", 50, 50, Rgba(255, 255, 255));
+    drawer = MakeDrawer();
+    auto material = std::make_shared<engine::scene::Material>();
+    material->SetColor(engine::scene::Material::ColorProperty, {0, 1, 0, 1});
+    auto& wide = Object("Wide", {-1, 0, 0}, {1, 1, 1, 1}, "Leaf");
+    wide.DrawnSize = {1.2F, 0.4F};
+    wide.SharedMaterial = material;
+    auto& plain = Object("Plain", {1, 2, 0}, {1, 0, 1, 1});
+    plain.SharedMaterial = material;
+    const auto frame = Frame();
+    EXPECT_EQ(At(frame, 80 + 55, 320), Rgba(0, 255, 0)) << "120 pixels wide, tinted green";
+    EXPECT_EQ(At(frame, 80, 320 + 25), Rgba(0, 0, 0)) << "and 40 tall";
+    EXPECT_EQ(At(frame, 280 + 40, 520 + 40), Rgba(0, 0, 0)) << "magenta times green leaves black";
+    material->SetColor(engine::scene::Material::ColorProperty, {1, 1, 1, 1});
+    EXPECT_EQ(At(Frame(), 280 + 40, 520 + 40), Rgba(255, 0, 255)) << "a change of the material shows on its users";
+}
+
+// A turned child under an unevenly scaled parent: the parent's scale acts along the parent's axes.
+TEST_F(WorldDrawerTest, ATurnedChildOfAnUnevenlyScaledParentKeepsItsProportions) {
+    auto& parent = scene->CreateObject("Stretched");
+    parent.GetTransform().SetLocalScale({2, 1, 1});
+    auto& child = parent.CreateChild("Turned");
+    child.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0F), glm::vec3(0, 0, 1)));
+    child.AddComponent<Renderer>().Color = {1, 0, 0, 1};
+    const auto frame = Frame();
+    EXPECT_EQ(At(frame, 180 + 90, 320), Rgba(255, 0, 0)) << "200 pixels wide";
+    EXPECT_EQ(At(frame, 180 + 110, 320), Rgba(0, 0, 0));
+    EXPECT_EQ(At(frame, 180 + 30, 320 + 60), Rgba(0, 0, 0)) << "and 100 tall";
 }
 
 TEST_F(WorldDrawerTest, TheMainCameraIsTheTaggedOneAndItsMoveShiftsTheWorld) {

@@ -22,14 +22,14 @@ CoreCamerasService::CoreCamerasService(Common::Ecs::Shared::SharedDataProvider& 
 void CoreCamerasService::FrameViews() {
     if (_sceneData == nullptr) return;
     if (auto* brain = _sceneData->LumivexBrain()) brain->BlendTime = _assetProvider.Settings().CameraBlendsTime;
-    const auto frame = [](VirtualCamera* view, const char* rootName) {
+    const auto frame = [](VirtualCamera* view, const char* rootName, const glm::vec3& offset) {
         if (view == nullptr) return;
         if (const auto* root = view->GetObject().GetScene().FindObject(rootName)) {
-            view->GetTransform().SetPosition(root->GetTransform().GetPosition() + ViewOffset);
+            view->GetTransform().SetPosition(root->GetTransform().GetPosition() + offset);
         }
     };
-    frame(_sceneData->AutoBattleCamera(), BattlefieldRootName);
-    frame(_sceneData->QuadrelCamera(), QuadrelBoardRootName);
+    frame(_sceneData->AutoBattleCamera(), BattlefieldRootName, ViewOffset);
+    frame(_sceneData->QuadrelCamera(), QuadrelBoardRootName, QuadrelViewOffset);
 }
 
 void CoreCamerasService::SetAutoBattleCamera() { SetPriorities(_assetProvider.Settings().CameraPriority, 0); }

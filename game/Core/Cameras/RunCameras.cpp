@@ -8,6 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/VirtualCamera.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 namespace Core::Cameras {
 
 void BuildRunCameras(engine::scene::Scene& scene, Common::Ecs::Shared::CoreSceneData& sceneData) {
@@ -21,7 +23,13 @@ void BuildRunCameras(engine::scene::Scene& scene, Common::Ecs::Shared::CoreScene
         return view;
     };
     sceneData.SetAutoBattleCamera(&makeView(AutoBattleCameraName, ViewOffset));
-    sceneData.SetQuadrelCamera(&makeView(QuadrelCameraName, ViewOffset + glm::vec3(0.0F, -20.0F, 0.0F)));
+    auto& board = makeView(QuadrelCameraName, QuadrelViewOffset + glm::vec3(0.0F, -20.0F, 0.0F));
+    // Looking down: forward turns to -y and up to +z.
+    board.GetTransform().SetRotation(glm::angleAxis(glm::radians(90.0F), glm::vec3(1, 0, 0)));
+    engine::scene::CameraLens lens = board.GetLens();
+    lens.FieldOfView = QuadrelViewFieldOfView;
+    board.SetLens(lens);
+    sceneData.SetQuadrelCamera(&board);
 }
 
 } // namespace Core::Cameras

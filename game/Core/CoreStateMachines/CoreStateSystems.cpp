@@ -1,5 +1,7 @@
 #include "Core/CoreStateMachines/CoreStateSystems.h"
 
+#include "Core/Quadrels/QuadrelRequests.h"
+
 #include "Common/Analytics/ProxyAnalyticsService.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Core/AutoBattles/AutoBattleProvider.h"
@@ -77,6 +79,7 @@ void ChangeAutoBattleStateToEndAutoBattleStateSystem::OnChanged() { UIRequests::
 void ChangeEndAutoBattleStateToQuadrelStateSystem::OnChanged() {
     _coreCamerasService.SetQuadrelCamera();
     UIRequests::HideUIEndBattleButtonRequest(_world.Value());
+    Quadrels::QuadrelRequests::TrySpawnFigureRequest(_assetProvider.Settings().CameraBlendsTime, _world.Value());
     if (auto* panel = _autoBattleInfoPanelService.GetAutoBattleInfoPanel()) panel->HidePanel();
     _figureCounterService.MoveToQuadrel();
 }

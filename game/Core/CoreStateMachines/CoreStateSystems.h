@@ -150,19 +150,21 @@ private:
 // To the board: its view, the battle panel fades out and the block counter flies to the board.
 class ChangeEndAutoBattleStateToQuadrelStateSystem final : public ChangeStateSystem<EndAutoBattleState, QuadrelState> {
 public:
-    using Deps = engine::di::Deps<Cameras::CoreCamerasService, AutoBattles::UI::AutoBattleInfoPanelService,
-                                  UI::Services::UIFigureCounterService>;
+    using Deps = engine::di::Deps<Cameras::CoreCamerasService, Infrastructure::AssetProvider,
+                                  AutoBattles::UI::AutoBattleInfoPanelService, UI::Services::UIFigureCounterService>;
     ChangeEndAutoBattleStateToQuadrelStateSystem(Cameras::CoreCamerasService& coreCamerasService,
+                                                 Infrastructure::AssetProvider& assetProvider,
                                                  AutoBattles::UI::AutoBattleInfoPanelService& autoBattleInfoPanelService,
                                                  UI::Services::UIFigureCounterService& figureCounterService)
-        : _coreCamerasService(coreCamerasService), _autoBattleInfoPanelService(autoBattleInfoPanelService),
-          _figureCounterService(figureCounterService) {}
+        : _coreCamerasService(coreCamerasService), _assetProvider(assetProvider),
+          _autoBattleInfoPanelService(autoBattleInfoPanelService), _figureCounterService(figureCounterService) {}
 
 protected:
     void OnChanged() override;
 
 private:
     Cameras::CoreCamerasService& _coreCamerasService;
+    Infrastructure::AssetProvider& _assetProvider;
     AutoBattles::UI::AutoBattleInfoPanelService& _autoBattleInfoPanelService;
     UI::Services::UIFigureCounterService& _figureCounterService;
     engine::ecs::WorldInject _world{this};

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -119,6 +120,8 @@ TEST_F(PhysicsWorldTest, TouchRayThroughAPerspectiveCameraHitsTheNearestOnTheMas
          {"near-sphere", "middle", "far"}},
         {"the sphere's layer masked out", {0, 0, 0}, noSphere, QueryTriggerInteraction::Ignore, 8, 100, {"middle", "far"}},
         {"one slot keeps the nearest", {0, 0, 0}, noSphere, QueryTriggerInteraction::Ignore, 1, 100, {"middle"}},
+        {"two slots keep the two nearest", {0, 0, 0}, Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal,
+         2, 100, {"trigger", "near-sphere"}},
         {"all layers reach ignore-raycast", {0, 0, 0}, Physics::AllLayers, QueryTriggerInteraction::Ignore, 8, 100,
          {"near-sphere", "middle", "far", "ignored"}},
         {"the length stops it", {0, 0, 0}, Physics::AllLayers, QueryTriggerInteraction::Ignore, 8, 9.6F,
@@ -155,6 +158,27 @@ TEST_F(PhysicsWorldTest, TouchRayThroughAPerspectiveCameraHitsTheNearestOnTheMas
     scene.FindObject("near-sphere")->Destroy();
     scene.EndFrame();
     EXPECT_TRUE(nearest.Collider.IsDestroyed());
+}
+
+// The ray sees colliders where they are now, and only those of its own scenes.
+TEST_F(PhysicsWorldTest, ARaySeesMovedCollidersAndNoneOfAnotherSceneManager) {
+    engine::scene::SceneManager others;
+    auto& elsewhere = others.CreateScene("Elsewhere").CreateObject("elsewhere");
+    auto& other = elsewhere.AddComponent<BoxCollider>();
+    const auto enabled = engine::physics::Collider::Enabled();
+    ASSERT_NE(std::find(enabled.begin(), enabled.end(), &other), enabled.end()) << "the other one takes part elsewhere";
+    auto& box = Object("box", {0, 0, 0});
+    AddBox(box);
+    const engine::scene::Ray down{{0, 5, 0}, {0, -1, 0}};
+    std::array<RaycastHit, 4> hits{};
+    ASSERT_EQ(world.RaycastNonAlloc(down, hits, 10), 1);
+    EXPECT_EQ(hits[0].Collider->GetObject().GetName(), "box");
+    EXPECT_NEAR(hits[0].Distance, 4.5F, 1e-4F);
+    box.GetTransform().SetPosition({0, 2, 0});
+    ASSERT_EQ(world.RaycastNonAlloc(down, hits, 10), 1);
+    EXPECT_NEAR(hits[0].Distance, 2.5F, 1e-4F);
+    box.GetTransform().SetPosition({3, 0, 0});
+    EXPECT_EQ(world.RaycastNonAlloc(down, hits, 10), 0);
 }
 
 TEST_F(PhysicsWorldTest, ContactsEnterStayAndExitAcrossSteps) {

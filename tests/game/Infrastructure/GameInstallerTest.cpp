@@ -35,6 +35,10 @@
 #include "engine/ecs/DelHereSystem.h"
 #include "engine/scene/SceneManager.h"
 
+#include "Core/Quadrels/CellSystems.h"
+#include "Core/Quadrels/FigureSystems.h"
+#include "Core/Quadrels/InteractObjects/InteractObjectSystems.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -280,9 +284,29 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
           Is<Run::ChangeAutoBattleStateToLoseGameStateSystem>()}) {
         gameplayOrder.push_back(run);
     }
+    namespace Board = ::Core::Quadrels;
+    for (const SystemCheck& board :
+         {Is<Board::InitFieldSystem>(), Is<Board::InitFigureSlotSystem>(), Is<Board::SpawnFigureSystem>(),
+          Is<Board::StartMoveFigureSystem>(), Is<Board::MoveFigureSystem>(), Is<Board::EndMoveFigureSystem>(),
+          Is<Board::ReturnFigureToSlotSystem>(), Is<Ecs::Features::MakeDestroySystem<Board::WasPlaceFigureToField>>(),
+          Is<Board::PlaceFigureToFieldSystem>(), Is<engine::ecs::DelHereSystem<Board::UnderFigure>>(),
+          Is<Board::CellUnderFigureSystem>(), Is<engine::ecs::DelHereSystem<Board::CanCompleteCell>>(),
+          Is<Board::CanCompleteCellSystem>(), Is<engine::ecs::DelHereSystem<Board::CanCompleteLine>>(),
+          Is<Board::CanCompleteLineCellSystem>(), Is<Board::PossibleCompletedLinesSystem>(),
+          Is<Board::TryCompleteLinesSystem>(), Is<Board::RestartCellSystem>(), Is<Board::RemoveCompleteFromCellSystem>(),
+          Is<Board::UpdateCellViewSystem>(), Is<engine::ecs::DelHereSystem<Board::PlayCompleteCellAnimation>>(),
+          Is<engine::ecs::DelHereSystem<Board::PlayCompleteLineAnimation>>(),
+          Is<engine::ecs::DelHereSystem<Board::UpdateCompletedCellView>>(),
+          Is<engine::ecs::DelHereSystem<Board::UpdateWasCompleteBonusCellView>>(),
+          Is<Board::UpdateCellLayerMaterialSystem>(), Is<engine::ecs::DelHereSystem<Board::UpdateCellLayerMaterial>>(),
+          Is<Board::UpdateCanCompleteLineCellViewSystem>(), Is<Board::UpdateLineOutlineSystem>(),
+          Is<Board::InteractObjects::InitInteractObjectSystem>(), Is<Board::InteractObjects::FigureSlotInteractSystem>()}) {
+        gameplayOrder.push_back(board);
+    }
     // The character's perks are kept before its reference goes.
     gameplayOrder.push_back(Is<::Core::Perks::LastCharacterPerksSystem>());
     gameplayOrder.push_back(Is<::Core::CharacterDestroySystem>());
+    gameplayOrder.push_back(Is<Board::QuadrelFieldDestroySystem>());
     gameplayOrder.insert(gameplayOrder.end(), lobbyOrder.begin() + 7, lobbyOrder.begin() + 10);
     // The run's interface reads the pass's outcome after the destroy pipeline.
     namespace Hud = ::Core::UI::Systems;

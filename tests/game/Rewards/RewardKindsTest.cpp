@@ -8,6 +8,8 @@
 #include "Inventories/InventoryService.h"
 #include "game/Common/Save/SaveTestApp.h"
 #include "game/Core/PlayerLevels/PlayerLevelsTesting.h"
+#include "game/Core/Quadrels/QuadrelSceneHarness.h"
+#include "Common/Ecs/Destroy/DestroyComponents.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -212,3 +214,27 @@ TEST(RunRewardKinds, SelectPerksAsLevelUpOpensTheChoiceOnlyForANonEmptyOffer) {
 }
 
 } // namespace
+
+// The kind takes the run's blocks in one change and every figure off the board and its slots.
+TEST(RemoveAllQuadrelFigures, EmptiesTheBlocksInOneChangeAndTakesEveryFigureOffItsSlot) {
+    QuadrelTesting::QuadrelScene board("remove-figures", true);
+    board.GiveBlocks(9);
+    board.Spawn();
+    ASSERT_EQ(board.Blocks(), 6);
+    auto& inventory = board.Resolve<Inventories::InventoryService>();
+    std::vector<double> changes;
+    const engine::core::ScopedConnection watch =
+        inventory.OnInventoryChanged.Connect([&changes](const std::string& id, double change) {
+            if (id == "block") changes.push_back(change);
+        });
+    const auto figure = board.FigureIn(0);
+    RemoveAllQuadrelFigures reward;
+    EXPECT_EQ(reward.ItemId(*board.scene), "RemoveAllQuadrelFigures");
+    reward.GiveReward(*board.scene, nullptr);
+    EXPECT_EQ(board.Blocks(), 0);
+    EXPECT_EQ(changes, std::vector<double>{-6});
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(board.FigureIn(slot), nullptr);
+    EXPECT_TRUE(Common::Ecs::EcsFactory::Has<Common::Ecs::Destroy::Destroy>(figure->Entity));
+    board.Frame();
+    EXPECT_FALSE(Common::Ecs::EcsFactory::IsValid(figure)) << "the destroy pipeline took it";
+}

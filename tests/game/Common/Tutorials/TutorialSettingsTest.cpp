@@ -52,7 +52,9 @@ TEST(TutorialSettings, ShippedAssetHoldsTheDefaults) {
     EXPECT_NE(dynamic_cast<const Core::Tutorials::PickUpFigure*>(placeFigure->Steps[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<const Core::Tutorials::PlaceFigureToField*>(placeFigure->Steps[1].get()), nullptr);
     EXPECT_EQ(placeFigure->ForceCompleteCondition, nullptr);
-    EXPECT_TRUE(shipped->StartCompletedCells.empty());
+    // Rows 3 and 4 but their two middle cells: the first figure completes both.
+    EXPECT_EQ(shipped->StartCompletedCells.size(), 12U);
+    EXPECT_EQ(shipped->FigurePrefab, "Quadrels/Figures/Square2");
 }
 
 TEST(TutorialSettings, SequenceStepsReadByKindNameAndAMissingEntryStaysAGap) {

@@ -45,7 +45,7 @@ TEST_F(CoreCamerasServiceTest, ViewsFrameTheirRootsAndTheBrainTakesTheSettingsBl
     EXPECT_EQ(sceneData.AutoBattleCamera()->GetTransform().GetPosition(),
               glm::vec3(3, 1, 0) + Core::Cameras::ViewOffset);
     EXPECT_EQ(sceneData.QuadrelCamera()->GetTransform().GetPosition(),
-              glm::vec3(3, -30, 0) + Core::Cameras::ViewOffset);
+              glm::vec3(3, -30, 0) + Core::Cameras::QuadrelViewOffset);
     EXPECT_FLOAT_EQ(sceneData.LumivexBrain()->BlendTime, assets.Settings().CameraBlendsTime);
 }
 

@@ -7,6 +7,8 @@
 #include "Core/AutoBattles/Units/UnitComponents.h"
 #include "Core/Cameras/CoreCamerasService.h"
 #include "Core/Musics/AutoBattleMusicService.h"
+#include "Common/Ecs/Commons/CommonComponents.h"
+#include "Core/Quadrels/QuadrelComponents.h"
 #include "Core/Perks/PerkConfig.h"
 #include "Core/PlayerLevels/ExpService.h"
 #include "Core/PlayerLevels/PlayerLevelUpService.h"
@@ -144,8 +146,14 @@ TEST_F(RunSceneTest, ThePhasesSwitchTheViewAndTheBattleSwitchesTheMusic) {
     EXPECT_EQ(music.CurrentMusicName(), "default");
     Step<AutoBattleState, EndAutoBattleState>(scene);
     EXPECT_EQ(cameras.LiveCameraName(), "AutoBattleCamera");
+    // The board's figures are asked for once the view has blended over; with no blocks none come.
+    auto& world = scene.Resolve<CoreStateMachineService>().World();
+    auto& spawns = world.Filter<Core::Quadrels::TrySpawnFigureRequest>().End();
+    EXPECT_EQ(spawns.GetEntitiesCount(), 0);
     Step<EndAutoBattleState, QuadrelState>(scene);
     EXPECT_EQ(cameras.LiveCameraName(), "QuadrelCamera");
+    ASSERT_EQ(spawns.GetEntitiesCount(), 1);
+    EXPECT_GT(world.GetPool<Common::Ecs::Commons::Timer>().Get(spawns.GetRawEntities()[0]).Value, 0.0F);
     Step<QuadrelState, QuadrelRewardsState>(scene);
     EXPECT_EQ(cameras.LiveCameraName(), "AutoBattleCamera");
 }

@@ -25,7 +25,11 @@ struct LevelServiceTest : testing::Test {
         app.WriteResource("Levels/A", R"({"Id": "a", "BaseEnemyScaleValue": 0.5, "QuadrelConfig": "Quadrels/Board",
             "BattleDatas": [{"Blocks": 1}, {"Blocks": 2}, {"Blocks": 3, "BossWave": true}]})");
         app.WriteResource("Levels/B", R"({"Id": "b", "BattleDatas": [{"Blocks": 9}]})");
-        app.WriteResource("Quadrels/Board", R"({"FieldSize": {"x": 6, "y": 7}})");
+        app.WriteResource("Quadrels/Board", R"({"FieldSize": {"x": 6, "y": 7},
+            "CellLayerMaterials": ["Quadrels/Materials/CellLayer0"], "FigurePrefabs": ["Quadrels/Figures/Single"],
+            "FigurePartSprites": ["part_red"]})");
+        app.WriteResource("Quadrels/Materials/CellLayer0", R"({"Colors": {}})");
+        app.WriteResource("Quadrels/Figures/Single", R"({"Rows": ["#"]})");
         app.Init->Initialize();
         utils = std::make_unique<LevelUtils>(*app.Assets, *app.Provider);
     }

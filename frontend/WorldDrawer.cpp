@@ -176,9 +176,9 @@ void WorldDrawer::Draw(const engine::scene::SceneManager& scenes, Painter& paint
 
         if (sprite != nullptr) {
             if (IsAxisAligned(quad)) {
-                painter.DrawTexture(*sprite->Texture, Bounds(quad), renderer.Color);
+                painter.DrawTexture(*sprite->Texture, Bounds(quad), renderer.DrawColor());
             } else {
-                painter.DrawTextureQuad(*sprite->Texture, quad, renderer.Color);
+                painter.DrawTextureQuad(*sprite->Texture, quad, renderer.DrawColor());
             }
         } else {
             DrawStandIn(painter, quad, renderer);

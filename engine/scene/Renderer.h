@@ -3,8 +3,10 @@
 
 #include <glm/glm.hpp>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine::scene {
 
@@ -19,6 +21,25 @@ public:
     int SortingOrder = 0;
     // Offset of the main texture, for scrolling surfaces.
     glm::vec2 TextureOffset{0.0F};
+    // The renderer's own copy of its material's colours by property name ("_Color" tints, "_Black"
+    // lifts the dark parts); a copied renderer gets its own copy, so a change reaches this object only.
+    std::map<std::string, glm::vec4, std::less<>> MaterialColors;
+
+    [[nodiscard]] bool HasMaterialColor(std::string_view name) const { return MaterialColors.find(name) != MaterialColors.end(); }
+    // White for a property the material lacks.
+    [[nodiscard]] glm::vec4 GetMaterialColor(std::string_view name) const {
+        const auto it = MaterialColors.find(name);
+        return it == MaterialColors.end() ? glm::vec4(1.0F) : it->second;
+    }
+    void SetMaterialColor(std::string_view name, const glm::vec4& color) { MaterialColors[std::string(name)] = color; }
+    // What a front end draws with: Color times the tint, then lifted toward the dark colour.
+    [[nodiscard]] glm::vec4 DrawColor() const {
+        glm::vec4 color = Color * GetMaterialColor("_Color");
+        if (const auto dark = MaterialColors.find("_Black"); dark != MaterialColors.end()) {
+            color = glm::vec4(glm::vec3(color) + glm::vec3(dark->second) * (glm::vec3(1.0F) - glm::vec3(color)), color.a);
+        }
+        return color;
+    }
 
     [[nodiscard]] std::unique_ptr<Component> Clone() const override { return std::make_unique<Renderer>(*this); }
 };

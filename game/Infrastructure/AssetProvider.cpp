@@ -21,6 +21,7 @@
 #include "Core/Perks/PerkConfig.h"
 #include "Core/PlayerLevels/PlayerLevelsConfig.h"
 #include "Core/AutoBattles/AutoBattleConfig.h"
+#include "Core/AutoBattles/BattleSpeeds/BattleSpeedConfig.h"
 #include "Core/Quadrels/QuadrelConfig.h"
 #include "Rewards/RewardsConfig.h"
 #include "UI/Tooltips/TooltipsConfig.h"
@@ -57,6 +58,7 @@ bool TryGet(const ConfigDictionary<T>& configs, const std::string& id, std::shar
 AssetProvider::AssetProvider(engine::storage::Resources& resources) : _resources(resources) {
     // Tuning anywhere may hold conditions.
     Core::Conditions::RegisterConditionTypes();
+    Core::AutoBattles::BattleEffects::RegisterBattleTypes();
 }
 AssetProvider::~AssetProvider() = default;
 
@@ -119,6 +121,8 @@ std::shared_ptr<const T> AssetProvider::Store(const std::string& key, const std:
             ctx.Fail("the config needs an id");
         }
     }
+    // Tuning no game can play with is refused here, naming the file and key.
+    if constexpr (requires(const T& a) { a.CheckValues(file); }) asset->CheckValues(file);
     std::shared_ptr<const T> stored = std::move(asset);
     _cache[key] = stored;
     return stored;
@@ -150,6 +154,10 @@ void AssetProvider::AddResolvers(engine::storage::ReadContext& ctx) {
     AddResolver<Core::Levels::LevelConfig>(ctx);
     AddResolver<Core::Quadrels::QuadrelConfig>(ctx);
     AddResolver<Core::AutoBattles::AutoBattleConfig>(ctx);
+    AddResolver<Core::AutoBattles::Units::UnitConfig>(ctx);
+    AddResolver<Core::AutoBattles::BattleActions::BattleActionConfig>(ctx);
+    AddResolver<Core::AutoBattles::BattleActions::BattleActionSelectorConfig>(ctx);
+    AddResolver<Core::AutoBattles::BattleSpeeds::BattleSpeedConfig>(ctx);
     AddResolver<Common::Analytics::AnalyticsSettings>(ctx);
     AddResolver<Common::Ads::AdsSettings>(ctx);
     AddResolver<Common::Purchases::PurchaseSettings>(ctx);
@@ -225,6 +233,10 @@ TB_ASSET_TYPE(Core::Levels::LevelsConfig)
 TB_ASSET_TYPE(Core::Levels::LevelConfig)
 TB_ASSET_TYPE(Core::Quadrels::QuadrelConfig)
 TB_ASSET_TYPE(Core::AutoBattles::AutoBattleConfig)
+TB_ASSET_TYPE(Core::AutoBattles::Units::UnitConfig)
+TB_ASSET_TYPE(Core::AutoBattles::BattleActions::BattleActionConfig)
+TB_ASSET_TYPE(Core::AutoBattles::BattleActions::BattleActionSelectorConfig)
+TB_ASSET_TYPE(Core::AutoBattles::BattleSpeeds::BattleSpeedConfig)
 TB_ASSET_TYPE(Common::Analytics::AnalyticsSettings)
 TB_ASSET_TYPE(Common::Ads::AdsSettings)
 TB_ASSET_TYPE(Common::Purchases::PurchaseSettings)

@@ -30,6 +30,10 @@
 #include "Rewards/RewardService.h"
 #include "Core/AutoBattles/AutoBattleProvider.h"
 #include "Core/AutoBattles/AutoBattleService.h"
+#include "Core/AutoBattles/AutoBattleFeature.h"
+#include "Core/AutoBattles/AutoBattleInstaller.h"
+#include "Core/AutoBattles/BattleEffects/BattleEffectFactory.h"
+#include "Core/AutoBattles/Units/UnitTemplates.h"
 #include "Core/AutoBattles/Units/CharacterService.h"
 #include "Core/CoreDestroyFeature.h"
 #include "Core/CoreStateMachines/CoreStateMachineFeature.h"
@@ -62,6 +66,7 @@ using namespace Common::Ecs::Shared;
 void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     BindScenePlumbing(container);
     Core::Parallaxes::RegisterParallaxTemplates(container.Resolve<engine::scene::TemplateRegistry>());
+    Core::AutoBattles::Units::RegisterUnitTemplates(container);
     container.Bind<Common::StateMachines::StateFactory>();
     container.BindInterfaceTo<Core::Conditions::IConditionService, Core::Conditions::SceneConditionService>();
     container.BindInterfaceTo<Rewards::IRewardService, Rewards::SceneRewardService>();
@@ -81,6 +86,8 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     // The run's views, switched by the state machine's entry hooks.
     container.Bind<Core::Cameras::CoreCamerasService>();
     // Auto battle (the rest of the battle joins this group).
+    Core::AutoBattles::BindAutoBattleServices(container);
+    Core::AutoBattles::BindBattleSpeedServices(container);
     container.BindInterfacesAndSelf<Core::Musics::AutoBattleMusicService>();
     // Tile-puzzle board (the rest of the board joins this group).
     container.Bind<Common::Ecs::Inputs::InteractObjectService>();
@@ -125,7 +132,8 @@ Common::Ecs::Features::Feature CoreGameInstaller::UpdateOrder(ISystemFactory& fa
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Commons::CommonFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Inputs::InputFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Core::CoreStateMachines::CoreStateMachineFeature>());
-    // [the auto battle and the board go here]
+    ProxyFeature::Add(order, *factory.CreateFeature<Core::AutoBattles::AutoBattleFeature>());
+    // [the board goes here]
     ProxyFeature::Add(order, *factory.CreateFeature<Core::CoreDestroyFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Destroy::DestroyFeature>());
     // [the run's interface feature goes here]

@@ -5,6 +5,7 @@
 #include "Common/Save/GameStateProvider.h"
 #include "Core/AutoBattles/AutoBattleProvider.h"
 #include "Core/AutoBattles/AutoBattleService.h"
+#include "Core/AutoBattles/AutoBattleStates/IsDuringAutoBattleService.h"
 #include "Core/Cameras/CoreCamerasService.h"
 #include "Core/PlayerLevels/PlayerLevelUpService.h"
 #include "Infrastructure/ICoroutineRunner.h"

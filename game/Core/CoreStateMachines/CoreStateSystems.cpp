@@ -3,7 +3,12 @@
 #include "Common/Analytics/ProxyAnalyticsService.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Core/AutoBattles/AutoBattleProvider.h"
+#include "Core/AutoBattles/AutoBattleRequests.h"
 #include "Core/AutoBattles/AutoBattleService.h"
+#include "Core/AutoBattles/AutoBattleStates/IsDuringAutoBattleService.h"
+#include "Core/AutoBattles/Units/UnitComponents.h"
+#include "Core/AutoBattles/Units/UnitFactory.h"
+#include "Common/Ecs/EcsFactory.h"
 #include "Core/Cameras/CoreCamerasService.h"
 #include "Core/CoreStateMachines/CoreStateMachineService.h"
 #include "Core/Levels/LevelService.h"
@@ -52,18 +57,21 @@ void ChangeStartCoreStateToShowIntroductionState::OnChanged() {
 
 void ChangeShowIntroductionStateToCharacterRunState::OnChanged() {
     _coreCamerasService.SetAutoBattleCamera();
+    (void)AutoBattles::Units::UnitRequests::StartCharacterRunRequest(_world.Value());
     UIRequests::HideUIStartBattleButtonRequest(_world.Value());
     UIRequests::HideUIEndBattleButtonRequest(_world.Value());
 }
 
 void ChangeStartCoreStateToCharacterRunStateSystem::OnChanged() {
     _coreCamerasService.SetAutoBattleCamera();
+    (void)AutoBattles::Units::UnitRequests::StartCharacterRunRequest(_world.Value());
     UIRequests::HideUIStartBattleButtonRequest(_world.Value());
     UIRequests::HideUIEndBattleButtonRequest(_world.Value());
 }
 
 void ChangeStartAutoBattleStateToAutoBattleStateSystem::OnChanged() {
     UIRequests::HideUIStartBattleButtonRequest(_world.Value());
+    _isDuringAutoBattleService.StartBattle();
     _autoBattleService.StartBattle();
 }
 
@@ -74,8 +82,30 @@ void ChangeEndAutoBattleStateToQuadrelStateSystem::OnChanged() {
     UIRequests::HideUIEndBattleButtonRequest(_world.Value());
 }
 
+namespace {
+
+template <class TSide>
+void StopRunning(engine::ecs::World& world) {
+    using AutoBattles::Units::IsDuringRun;
+    for (const auto entity : Common::Ecs::EcsFactory::ToEntityList(world.Filter<TSide, IsDuringRun>().End())) {
+        world.GetPool<IsDuringRun>().Del(entity);
+    }
+}
+
+} // namespace
+
+void ChangeCharacterRunStateToEnemyRunStateSystem::OnChanged() {
+    StopRunning<AutoBattles::Units::Character>(_world.Value());
+    (void)AutoBattles::AutoBattleRequests::PrepareBattleRequest(_levelService.GetCurrentDefaultBattleData(), _world.Value());
+}
+
 void ChangeEnemyRunStateToStartAutoBattleStateSystem::OnChanged() {
     UIRequests::ShowUIStartBattleButtonRequest(_world.Value());
+    StopRunning<AutoBattles::Units::Enemy>(_world.Value());
+}
+
+void ChangeQuadrelRewardsStateToCharacterRunStateStateSystem::OnChanged() {
+    (void)AutoBattles::Units::UnitRequests::StartCharacterRunRequest(_world.Value());
 }
 
 ChangeQuadrelStateToQuadrelRewardsStateSystem::~ChangeQuadrelStateToQuadrelRewardsStateSystem() {

@@ -34,6 +34,9 @@ namespace Core::AutoBattles {
 class AutoBattleProvider;
 class AutoBattleService;
 }
+namespace Core::AutoBattles::AutoBattleStates {
+class IsDuringAutoBattleService;
+}
 namespace Core::Cameras {
 class CoreCamerasService;
 }
@@ -113,14 +116,16 @@ private:
 class ChangeStartAutoBattleStateToAutoBattleStateSystem final
     : public ChangeStateSystem<StartAutoBattleState, AutoBattleState> {
 public:
-    using Deps = engine::di::Deps<AutoBattles::AutoBattleService>;
-    explicit ChangeStartAutoBattleStateToAutoBattleStateSystem(AutoBattles::AutoBattleService& autoBattleService)
-        : _autoBattleService(autoBattleService) {}
+    using Deps = engine::di::Deps<AutoBattles::AutoBattleStates::IsDuringAutoBattleService, AutoBattles::AutoBattleService>;
+    ChangeStartAutoBattleStateToAutoBattleStateSystem(AutoBattles::AutoBattleStates::IsDuringAutoBattleService& isDuringAutoBattleService,
+                                                      AutoBattles::AutoBattleService& autoBattleService)
+        : _isDuringAutoBattleService(isDuringAutoBattleService), _autoBattleService(autoBattleService) {}
 
 protected:
     void OnChanged() override;
 
 private:
+    AutoBattles::AutoBattleStates::IsDuringAutoBattleService& _isDuringAutoBattleService;
     AutoBattles::AutoBattleService& _autoBattleService;
     engine::ecs::WorldInject _world{this};
 };
@@ -146,10 +151,18 @@ private:
     engine::ecs::WorldInject _world{this};
 };
 
-// The battle's preparation of the next wave joins this hook with the battle.
+// The character has run in: the level's next battle is prepared and its wave runs in.
 class ChangeCharacterRunStateToEnemyRunStateSystem final : public ChangeStateSystem<CharacterRunState, EnemyRunState> {
+public:
+    using Deps = engine::di::Deps<Levels::LevelService>;
+    explicit ChangeCharacterRunStateToEnemyRunStateSystem(Levels::LevelService& levelService) : _levelService(levelService) {}
+
 protected:
-    void OnChanged() override {}
+    void OnChanged() override;
+
+private:
+    Levels::LevelService& _levelService;
+    engine::ecs::WorldInject _world{this};
 };
 
 class ChangeEnemyRunStateToStartAutoBattleStateSystem final
@@ -190,11 +203,14 @@ private:
     engine::core::RoutineHandle _levelUps;
 };
 
-// The character's next run-in and the battle panel join this hook with the battle and the HUD.
+// The character's next run-in. The battle panel joins this hook with the HUD.
 class ChangeQuadrelRewardsStateToCharacterRunStateStateSystem final
     : public ChangeStateSystem<QuadrelRewardsState, CharacterRunState> {
 protected:
-    void OnChanged() override {}
+    void OnChanged() override;
+
+private:
+    engine::ecs::WorldInject _world{this};
 };
 
 // The level is won: the run is counted and reported, the level completed, the win window shown.

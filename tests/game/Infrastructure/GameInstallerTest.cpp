@@ -22,6 +22,11 @@
 #include "Infrastructure/CoreGameInstaller.h"
 #include "Infrastructure/SystemFactory.h"
 #include "Scenes/GameScenes.h"
+#include "Core/AutoBattles/BattleSteps.h"
+#include "Core/AutoBattles/Damages/DamageComponents.h"
+#include "Core/AutoBattles/Stats/StatComponents.h"
+#include "Core/AutoBattles/Units/UnitComponents.h"
+#include "Common/Ecs/Features/MakeDestroySystem.h"
 #include "UI/UIMain.h"
 #include "UI/UIMainService.h"
 
@@ -180,7 +185,7 @@ private:
 class CountNewSystem final : public engine::ecs::IEcsRunSystem {
 public:
     void Run(engine::ecs::Systems& systems) override {
-        Counts.push_back(systems.GetWorld().Filter<NewTag>().End().GetEntitiesCount());
+        Counts.push_back(systems.GetWorld().Filter<NewTag, Marker>().End().GetEntitiesCount());
     }
     std::vector<int> Counts;
 };
@@ -269,6 +274,28 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
           Is<Run::ChangeAutoBattleStateToLoseGameStateSystem>()}) {
         gameplayOrder.push_back(run);
     }
+    // The battle: preparation and units, stats, effects, then damage, with their one-pass flags
+    // deleted where their readers are done.
+    namespace Battle = ::Core::AutoBattles;
+    const auto step = Is<Battle::BattleStepSystem>();
+    const auto steps = [&gameplayOrder, &step](int count) { gameplayOrder.insert(gameplayOrder.end(), count, step); };
+    steps(6);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Units::UpdateOrderInLayer>>());
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Units::PlayActionAnimationEvent>>());
+    steps(3);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Stats::TryStartScale>>());
+    steps(2);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Stats::UpdateCurrentStats>>());
+    steps(8);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasDamage>>());
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasDied>>());
+    steps(3);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasDodge>>());
+    steps(2);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::Critable>>());
+    steps(3);
+    gameplayOrder.push_back(Is<Ecs::Features::MakeDestroySystem<Battle::Damages::DealDamage>>());
+    steps(2);
     // The character's perks are kept before its reference goes.
     gameplayOrder.push_back(Is<::Core::Perks::LastCharacterPerksSystem>());
     gameplayOrder.push_back(Is<::Core::CharacterDestroySystem>());

@@ -20,6 +20,8 @@ using engine::ecs::Entity;
 engine::ecs::World& BattleEffectFactory::World() const { return _sharedDataProvider.World(); }
 
 void BattleEffectFactory::ApplyEffects(const BattleEffectList& effects, const PackedEntityPtr& creator, float multiplier) {
+    _autoBattleProvider.IsWaitApplyEffect = true;
+    if (effects.empty()) return;
     auto& applies = World().GetPool<ApplyEffect>();
     for (const Entity entity : CreateBattleEffects(effects, creator, multiplier)) applies.Add(entity);
     _autoBattleProvider.IsWaitApplyEffect = true;
@@ -27,6 +29,8 @@ void BattleEffectFactory::ApplyEffects(const BattleEffectList& effects, const Pa
 
 void BattleEffectFactory::ApplyEffects(const BattleEffectList& effects, const PackedEntityPtr& creator,
                                        const TargetListPtr& targets, float multiplier) {
+    _autoBattleProvider.IsWaitApplyEffect = true;
+    if (effects.empty()) return;
     auto& applies = World().GetPool<ApplyEffect>();
     for (const Entity entity : CreateBattleEffects(effects, creator, targets, multiplier)) applies.Add(entity);
     _autoBattleProvider.IsWaitApplyEffect = true;
@@ -50,12 +54,14 @@ BattleEffectList Cancellable(const BattleEffectList& effects) {
 } // namespace
 
 void BattleEffectFactory::CancelEffects(const BattleEffectList& effects, const PackedEntityPtr& creator, float multiplier) {
+    if (Cancellable(effects).empty()) return;
     auto& cancels = World().GetPool<CancelEffect>();
     for (const Entity entity : CreateBattleEffects(Cancellable(effects), creator, multiplier)) cancels.Add(entity);
 }
 
 void BattleEffectFactory::CancelEffects(const BattleEffectList& effects, const PackedEntityPtr& creator,
                                         const PackedEntityPtr& target, float multiplier) {
+    if (Cancellable(effects).empty()) return;
     auto& cancels = World().GetPool<CancelEffect>();
     const auto targets = std::make_shared<TargetList>(TargetList{target});
     for (const Entity entity : CreateBattleEffects(Cancellable(effects), creator, targets, multiplier)) cancels.Add(entity);

@@ -82,13 +82,8 @@ struct RunSceneTest : testing::Test {
         app->RunFrame(0.02F);
         app->Quit();
         auto& scene = Start();
+        // The first pass makes the character.
         app->RunFrame(0.02F);
-        auto& world = scene.Resolve<CoreStateMachineService>().World();
-        engine::ecs::Entity character = 0;
-        Common::Ecs::EcsFactory::AddNew<Core::AutoBattles::Units::Character>(world, character);
-        world.GetPool<Core::Perks::Perks>().Add(character).Value = std::make_shared<Core::Perks::PerkList>();
-        scene.Resolve<Core::AutoBattles::Units::CharacterService>().SetCharacter(
-            Common::Ecs::EcsFactory::GetPackedEntity(character, world));
         return scene;
     }
 };

@@ -1,6 +1,9 @@
 #include "Rewards/RewardKinds.h"
 
 #include "Common/Ecs/EcsFactory.h"
+#include "Common/Ecs/Shared/SharedDataProvider.h"
+#include "Core/AutoBattles/BattleEffects/BattleEffectFactory.h"
+#include "Core/AutoBattles/Units/UnitComponents.h"
 #include "Common/Formats/NumberFormatUtils.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Common/Tutorials/TutorialService.h"
@@ -37,6 +40,8 @@ bool RegisterRewardTypes() {
     TypeRegistry::Register<RewardData, GiveExp>("GiveExp");
     TypeRegistry::Register<RewardData, GiveExpToQuadrelCounter>("GiveExpToQuadrelCounter");
     TypeRegistry::Register<RewardData, AddPerks>("AddPerks");
+    TypeRegistry::Register<RewardData, ApplyEffects>("ApplyEffects");
+    Core::AutoBattles::BattleEffects::RegisterBattleTypes();
     TypeRegistry::Register<RewardData, SelectPerksAsLevelUp>("SelectPerksAsLevelUp");
     TypeRegistry::Register<RewardData, SelectRewardByRandom>("SelectRewardByRandom");
     TypeRegistry::Register<RewardData, SelectRewardManually>("SelectRewardManually");
@@ -196,6 +201,38 @@ void AddPerks::GiveReward(engine::di::Container& container, const RewardContext*
     if (perks == nullptr) return;
     if (const auto character = LivingCharacter(container)) {
         perks->AddPerks(Core::Perks::ResolvedPerks(Perks), *character, true);
+    }
+}
+
+namespace {
+
+// An effect's text form: its kind's name.
+std::string EffectText(const Core::AutoBattles::BattleEffects::BattleEffectData* effect) {
+    if (effect == nullptr) return {};
+    const auto* entry = engine::storage::TypeRegistry::FindByType<Core::AutoBattles::BattleEffects::BattleEffectData>(typeid(*effect));
+    return entry != nullptr ? entry->Name : std::string();
+}
+
+} // namespace
+
+std::string ApplyEffects::ItemId(engine::di::Container&) const {
+    return Effects.empty() ? std::string() : EffectText(Effects.front().get());
+}
+
+std::string ApplyEffects::ToString() const {
+    std::string text;
+    for (const auto& effect : Effects) text += EffectText(effect.get()) + " ";
+    return text;
+}
+
+void ApplyEffects::GiveReward(engine::di::Container& container, const RewardContext*) const {
+    constexpr const char* kind = "ApplyEffects";
+    auto* shared = Need<Common::Ecs::Shared::SharedDataProvider>(container, kind);
+    auto* effects = Need<Core::AutoBattles::BattleEffects::BattleEffectFactory>(container, kind);
+    if (shared == nullptr || effects == nullptr || shared->GetSharedData() == nullptr) return;
+    auto& world = shared->World();
+    for (const auto entity : Common::Ecs::EcsFactory::ToEntityList(world.Filter<Core::AutoBattles::Units::Character>().End())) {
+        effects->ApplyEffects(Effects, Common::Ecs::EcsFactory::GetPackedEntity(entity, world), 1.0F);
     }
 }
 

@@ -46,6 +46,7 @@ struct BattleScene {
         engine::core::Log::SetConsoleEnabled(false);
         root = std::filesystem::temp_directory_path() / "tb-auto-battle-bench";
         std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
         std::filesystem::copy("resources", root / "resources", std::filesystem::copy_options::recursive);
         std::ofstream(root / "resources" / "BattleSpeedConfig.json") << R"({"BaseTimeScale": 4, "SpeedDatas": [{}]})";
         options.ResourcesDir = root / "resources";

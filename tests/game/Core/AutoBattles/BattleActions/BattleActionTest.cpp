@@ -2,6 +2,7 @@
 
 #include "Core/AutoBattles/AutoBattleProvider.h"
 #include "Core/AutoBattles/BattleActions/BattleActionFactory.h"
+#include "Common/Ecs/ViewComponents.h"
 #include "Core/AutoBattles/Units/CharacterService.h"
 #include "game/Core/AutoBattles/BattleSceneTesting.h"
 
@@ -60,6 +61,20 @@ TEST_F(BattleActionTest, AnActionWhoseUnitIsGoneSucceedsAtOnce) {
     EXPECT_EQ(action->Update(0.1F), BattleActionState::Success);
     EXPECT_FALSE(Resolve<AutoBattleProvider>().IsWaitApplyEffect);
     action->Clear();
+
+    // A unit that died at its target walks home; destroyed mid-walk, the walk just ends.
+    const auto walker = MakeUnit(false, {});
+    Frame();
+    Common::Ecs::EcsFactory::GetOrCreate<BattleMovements::IsNearTarget>(walker->Entity);
+    Common::Ecs::EcsFactory::GetOrCreate<BattleMovements::ReturnToStartTime>(walker->Entity).Value = 1;
+    Common::Ecs::EcsFactory::Get<Common::Ecs::TransformComponent>(walker->Entity).Transform->SetPosition({5, 0, 0});
+    auto walk = Resolve<BattleActions::BattleActionFactory>().CreateAction(Config(0, 0), walker, {});
+    walk->SetMovingLogic(BattleActions::MoveToStartData{walker, 1}, std::nullopt);
+    walk->Start();
+    EXPECT_FALSE(Has<BattleMovements::IsNearTarget>(walker)) << "the marks go as the walk home starts";
+    EXPECT_EQ(walk->Update(0.1F), BattleActionState::Running);
+    World().DelEntity(walker->Entity.Id);
+    EXPECT_EQ(walk->Update(0.1F), BattleActionState::Success);
 }
 
 TEST_F(BattleActionTest, RemoveTagsTakeOneOccurrenceEachAndIgnoreTagsTheActionLacks) {

@@ -43,6 +43,7 @@ TEST_F(BattleEffectFactoryTest, TheLowestHitPointsWinAndTiesGoToTheFirstOpponent
 TEST_F(BattleEffectFactoryTest, StatChangesScaleByTheMultiplierAndAttacksUseTheStatsOfBefore) {
     const auto enemy = MakeUnit(true, {{StatType::BaseHP, 1000}});
     Frame();
+    const float attack = Value<Stats::FinalAttack>(Character());
     auto change = std::make_shared<BattleEffects::ChangeStat>();
     change->StatType = StatType::ATK;
     change->AddValue = 10;
@@ -53,13 +54,13 @@ TEST_F(BattleEffectFactoryTest, StatChangesScaleByTheMultiplierAndAttacksUseTheS
     EXPECT_TRUE(Resolve<AutoBattleProvider>().IsWaitApplyEffect);
     Frame();
     EXPECT_FALSE(Resolve<AutoBattleProvider>().IsWaitApplyEffect);
-    EXPECT_FLOAT_EQ(Value<Stats::CurrentHp>(enemy), 980) << "the attack of before the change";
+    EXPECT_FLOAT_EQ(Value<Stats::CurrentHp>(enemy), 1000 - attack) << "the attack of before the change";
     Frame();
-    EXPECT_FLOAT_EQ(Value<Stats::FinalAttack>(Character()), 50);
+    EXPECT_FLOAT_EQ(Value<Stats::FinalAttack>(Character()), attack + 30);
     Effects().CancelEffects(list, Character(), 2);
     Frame();
     Frame();
-    EXPECT_FLOAT_EQ(Value<Stats::FinalAttack>(Character()), 30);
+    EXPECT_FLOAT_EQ(Value<Stats::FinalAttack>(Character()), attack + 10);
 }
 
 TEST_F(BattleEffectFactoryTest, ShieldsComeFromTheCreatorsMaximumAndRosterCancelsTakeOneHolder) {

@@ -47,8 +47,10 @@ TEST_F(UnitFactoryTest, ABattleCoefficientAboveZeroReplacesTheGlobalMultipliers)
 TEST_F(UnitFactoryTest, TheCharacterIsMadeInTheFirstPassWithItsRosterFromItsStartPerks) {
     const auto& character = Resolve<Units::CharacterService>().Entity();
     ASSERT_TRUE(Common::Ecs::EcsFactory::IsValid(character));
-    EXPECT_FLOAT_EQ(Value<Stats::CurrentHp>(character), 100);
-    EXPECT_FLOAT_EQ(Value<Stats::FinalAttack>(character), 20);
+    const auto& base = Common::Ecs::EcsFactory::Get<Stats::MetaStats>(character->Entity).Value;
+    EXPECT_GT(base[StatType::BaseHP], 0);
+    EXPECT_FLOAT_EQ(Value<Stats::CurrentHp>(character), base[StatType::BaseHP]) << "at full hit points";
+    EXPECT_FLOAT_EQ(Value<Stats::FinalAttack>(character), base[StatType::ATK]);
     Frame();
     const auto& roster = Common::Ecs::EcsFactory::Get<BattleActions::BattleActions>(character->Entity).Value;
     ASSERT_EQ(roster.size(), 1U);
@@ -59,15 +61,16 @@ TEST_F(UnitFactoryTest, TheCharacterIsMadeInTheFirstPassWithItsRosterFromItsStar
 TEST_F(UnitFactoryTest, ClearingTheBattleLayerZeroesItAndTheShieldAndKeepsTheRunsLayer) {
     const auto& character = Resolve<Units::CharacterService>().Entity();
     auto& world = World();
+    const float attack = Value<Stats::FinalAttack>(character);
     world.GetPool<Stats::BattleStats>().Get(character->Entity.Id).Value[StatType::ATK] = 5;
     world.GetPool<Stats::SessionStats>().Get(character->Entity.Id).Value[StatType::ATK] = 7;
     Common::Ecs::EcsFactory::GetOrCreate<Stats::Shield>(character->Entity).Value = 12;
     Common::Ecs::EcsFactory::GetOrCreate<Stats::UpdateCurrentStats>(character->Entity);
     Frame();
-    EXPECT_FLOAT_EQ(Value<Stats::FinalAttack>(character), 32);
+    EXPECT_FLOAT_EQ(Value<Stats::FinalAttack>(character), attack + 12);
     (void)Stats::StatRequests::ClearBattleStatsRequest(world);
     Frame();
-    EXPECT_FLOAT_EQ(Value<Stats::FinalAttack>(character), 27);
+    EXPECT_FLOAT_EQ(Value<Stats::FinalAttack>(character), attack + 7);
     EXPECT_FLOAT_EQ(Value<Stats::Shield>(character), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "Core/AutoBattles/Damages/DamageSystems.h"
 
+#include "Core/AutoBattles/BattleActions/BattleActionFactory.h"
+#include "Core/AutoBattles/BattleRounds/BattleActionServices.h"
 #include "Core/AutoBattles/Damages/DamageComponents.h"
 #include "game/Core/AutoBattles/BattleSceneTesting.h"
 
@@ -66,6 +68,26 @@ TEST_F(DamageSystemsTest, TwoHitsInOnePassKillOnceAndTheDeadStayForTheirDieTime)
     EXPECT_FALSE(Has<Damages::WasDied>(target)) << "a dead unit does not die again";
     for (int frame = 0; frame < 60; ++frame) Frame();
     EXPECT_FALSE(Common::Ecs::EcsFactory::IsValid(target)) << "gone once its die time ran out";
+}
+
+// Only the acting unit's critical hits tag the current action, once per critical hit.
+TEST_F(DamageSystemsTest, ACriticalHitTagsTheActionOnlyWhenItsDealerActs) {
+    const auto actor = MakeUnit(false, {{StatType::ATK, 1}, {StatType::CritChance, 1}});
+    const auto other = MakeUnit(false, {{StatType::ATK, 1}, {StatType::CritChance, 1}});
+    const auto target = MakeUnit(true, {{StatType::BaseHP, 1000}, {StatType::DodgeChance, -1}});
+    Frame();
+    auto& current = Resolve<BattleRounds::CurrentBattleActionProvider>();
+    current.SetCurrentBattleAction(Resolve<BattleActions::BattleActionFactory>().CreateAction(
+                                       std::make_shared<BattleActions::BattleActionConfig>(), actor, {}),
+                                   {});
+    Hit(actor, target, 10, 1, 0);
+    Hit(actor, target, 10, 1, 0);
+    Hit(other, target, 10, 1, 0);
+    Frame();
+    EXPECT_EQ(current.CurrentTags(),
+              (std::vector<BattleActions::BattleActionTag>{BattleActions::BattleActionTag::Critical,
+                                                           BattleActions::BattleActionTag::Critical}));
+    current.ClearCurrentBattleAction();
 }
 
 // p >= 1 always succeeds, p < 0 never, whatever is drawn.

@@ -164,7 +164,7 @@ void WorldDrawer::Draw(const engine::scene::SceneManager& scenes, Painter& paint
                 ? glm::vec2(static_cast<float>(sprite->Width), static_cast<float>(sprite->Height)) / PixelsPerUnit
                 : glm::vec2(1);
         const glm::vec2 units = renderer.HasDrawnSize() ? renderer.DrawnSize : spriteUnits;
-        const glm::vec4 color = renderer.DrawnColor();
+        const glm::vec4 color = renderer.DrawColor();
         // Through the whole local-to-world matrix, so an object turned under a parent scaled
         // unevenly (a board piece lying face up in a shrunk figure) keeps its proportions.
         const glm::mat4 toWorld = transform.GetLocalToWorldMatrix();

@@ -12,6 +12,7 @@
 #include "Common/Tutorials/TutorialSettings.h"
 #include "Common/Tweens/ScaleUpSettings.h"
 #include "Core/AutoBattles/AutoBattleConfig.h"
+#include "Core/AutoBattles/BattleSpeeds/BattleSpeedConfig.h"
 #include "Core/Levels/LevelConfig.h"
 #include "Core/Perks/PerkConfig.h"
 #include "Core/PlayerLevels/PlayerLevelsConfig.h"
@@ -74,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ResolveAll<Common::FlightItems::FlightItemsConfig, false>(ctx, resources);
     ResolveAll<Core::Levels::LevelsConfig>(ctx, resources);
     ResolveAll<Core::AutoBattles::AutoBattleConfig>(ctx, resources);
+    ResolveAll<Core::AutoBattles::BattleSpeeds::BattleSpeedConfig>(ctx, resources);
     ResolveAll<Inventories::ItemConfig>(ctx, resources);
     ResolveAll<Common::Analytics::AnalyticsSettings>(ctx, resources);
     ResolveAll<Common::Tutorials::TutorialSettings>(ctx, resources);

@@ -11,6 +11,14 @@ struct Keyframe {
     float Value = 0;
     float InTangent = 0;
     float OutTangent = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Time", Time);
+        v("Value", Value);
+        v("InTangent", InTangent);
+        v("OutTangent", OutTangent);
+    }
 };
 
 // A value over time through keys, cubic Hermite between neighbours; before the first key and
@@ -59,6 +67,12 @@ public:
         const float s3 = s2 * s;
         return (2 * s3 - 3 * s2 + 1) * a.Value + (s3 - 2 * s2 + s) * span * a.OutTangent + (-2 * s3 + 3 * s2) * b.Value +
                (s3 - s2) * span * b.InTangent;
+    }
+
+    // Read and written as {"Keys": [...]}, the keys in time order.
+    template <class V>
+    void Fields(V& v) {
+        v("Keys", _keys);
     }
 
 private:

@@ -22,6 +22,7 @@
 #include "Core/Perks/PerkConfig.h"
 #include "Core/PlayerLevels/PlayerLevelsConfig.h"
 #include "Core/AutoBattles/AutoBattleConfig.h"
+#include "Core/AutoBattles/BattleSpeeds/BattleSpeedConfig.h"
 #include "Core/Quadrels/QuadrelConfig.h"
 #include "Rewards/RewardsConfig.h"
 #include "UI/Tooltips/TooltipsConfig.h"
@@ -60,6 +61,7 @@ AssetProvider::AssetProvider(engine::storage::Resources& resources) : _resources
     Core::Conditions::RegisterConditionTypes();
     // The run's tutorial steps, held in the tutorial settings.
     Core::Tutorials::RegisterTutorialStepTypes();
+    Core::AutoBattles::BattleEffects::RegisterBattleTypes();
 }
 AssetProvider::~AssetProvider() = default;
 
@@ -122,6 +124,8 @@ std::shared_ptr<const T> AssetProvider::Store(const std::string& key, const std:
             ctx.Fail("the config needs an id");
         }
     }
+    // Tuning no game can play with is refused here, naming the file and key.
+    if constexpr (requires(const T& a) { a.CheckValues(file); }) asset->CheckValues(file);
     std::shared_ptr<const T> stored = std::move(asset);
     _cache[key] = stored;
     return stored;
@@ -146,7 +150,7 @@ void AssetProvider::AddResolvers(engine::storage::ReadContext& ctx) {
     AddResolver<Common::Configs::DebugConfig>(ctx);
     AddResolver<Common::Tutorials::TutorialSettings>(ctx);
     AddResolver<Common::Audio::AudioConfig>(ctx);
-    AddResolver<UI::Tooltips::TooltipsConfig>(ctx);
+    AddResolver<::UI::Tooltips::TooltipsConfig>(ctx);
     AddResolver<Common::Tweens::ScaleUpSettings>(ctx);
     AddResolver<Common::FlightItems::FlightItemsConfig>(ctx);
     AddResolver<Core::Levels::LevelsConfig>(ctx);
@@ -155,6 +159,10 @@ void AssetProvider::AddResolvers(engine::storage::ReadContext& ctx) {
     AddResolver<Core::Quadrels::FigureShape>(ctx);
     AddResolver<engine::scene::Material>(ctx);
     AddResolver<Core::AutoBattles::AutoBattleConfig>(ctx);
+    AddResolver<Core::AutoBattles::Units::UnitConfig>(ctx);
+    AddResolver<Core::AutoBattles::BattleActions::BattleActionConfig>(ctx);
+    AddResolver<Core::AutoBattles::BattleActions::BattleActionSelectorConfig>(ctx);
+    AddResolver<Core::AutoBattles::BattleSpeeds::BattleSpeedConfig>(ctx);
     AddResolver<Common::Analytics::AnalyticsSettings>(ctx);
     AddResolver<Common::Ads::AdsSettings>(ctx);
     AddResolver<Common::Purchases::PurchaseSettings>(ctx);
@@ -229,7 +237,7 @@ TB_ASSET_TYPE(Common::Configs::MapConfig)
 TB_ASSET_TYPE(Common::Configs::DebugConfig)
 TB_ASSET_TYPE(Common::Tutorials::TutorialSettings)
 TB_ASSET_TYPE(Common::Audio::AudioConfig)
-TB_ASSET_TYPE(UI::Tooltips::TooltipsConfig)
+TB_ASSET_TYPE(::UI::Tooltips::TooltipsConfig)
 TB_ASSET_TYPE(Common::Tweens::ScaleUpSettings)
 TB_ASSET_TYPE(Common::FlightItems::FlightItemsConfig)
 TB_ASSET_TYPE(Core::Levels::LevelsConfig)
@@ -238,6 +246,10 @@ TB_ASSET_TYPE(Core::Quadrels::QuadrelConfig)
 TB_ASSET_TYPE(Core::Quadrels::FigureShape)
 TB_ASSET_TYPE(engine::scene::Material)
 TB_ASSET_TYPE(Core::AutoBattles::AutoBattleConfig)
+TB_ASSET_TYPE(Core::AutoBattles::Units::UnitConfig)
+TB_ASSET_TYPE(Core::AutoBattles::BattleActions::BattleActionConfig)
+TB_ASSET_TYPE(Core::AutoBattles::BattleActions::BattleActionSelectorConfig)
+TB_ASSET_TYPE(Core::AutoBattles::BattleSpeeds::BattleSpeedConfig)
 TB_ASSET_TYPE(Common::Analytics::AnalyticsSettings)
 TB_ASSET_TYPE(Common::Ads::AdsSettings)
 TB_ASSET_TYPE(Common::Purchases::PurchaseSettings)

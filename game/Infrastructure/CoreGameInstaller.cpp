@@ -30,6 +30,10 @@
 #include "Rewards/RewardService.h"
 #include "Core/AutoBattles/AutoBattleProvider.h"
 #include "Core/AutoBattles/AutoBattleService.h"
+#include "Core/AutoBattles/AutoBattleFeature.h"
+#include "Core/AutoBattles/AutoBattleInstaller.h"
+#include "Core/AutoBattles/BattleEffects/BattleEffectFactory.h"
+#include "Core/AutoBattles/Units/UnitTemplates.h"
 #include "Core/AutoBattles/Units/CharacterService.h"
 #include "Core/AutoBattles/UI/AutoBattleInfoPanelService.h"
 #include "Core/CoreDestroyFeature.h"
@@ -69,7 +73,6 @@
 #include "Common/Ecs/Shared/RegisterMapObjectsSystem.h"
 
 #include "engine/scene/TemplateRegistry.h"
-// After the headers above: they name the window shell as UI:: from inside Core.
 #include "Core/Tutorials/AutoBattleIntroductionWindowService.h"
 #include "Core/Tutorials/FirstPlaceFigureToFieldTutorialService.h"
 #include "Core/Tutorials/PlaceFigureTutorialService.h"
@@ -82,6 +85,7 @@ using namespace Common::Ecs::Shared;
 void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     BindScenePlumbing(container);
     Core::Parallaxes::RegisterParallaxTemplates(container.Resolve<engine::scene::TemplateRegistry>());
+    Core::AutoBattles::Units::RegisterUnitTemplates(container);
     container.Bind<Common::StateMachines::StateFactory>();
     container.BindInterfaceTo<Core::Conditions::IConditionService, Core::Conditions::SceneConditionService>();
     container.BindInterfaceTo<Rewards::IRewardService, Rewards::SceneRewardService>();
@@ -101,6 +105,8 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     // The run's views, switched by the state machine's entry hooks.
     container.Bind<Core::Cameras::CoreCamerasService>();
     // Auto battle (the rest of the battle joins this group).
+    Core::AutoBattles::BindAutoBattleServices(container);
+    Core::AutoBattles::BindBattleSpeedServices(container);
     container.BindInterfacesAndSelf<Core::Musics::AutoBattleMusicService>();
     container.BindInterfacesAndSelf<Core::AutoBattles::UI::AutoBattleInfoPanelService>();
     // Tile-puzzle board (the rest of the board joins this group).
@@ -161,7 +167,7 @@ Common::Ecs::Features::Feature CoreGameInstaller::UpdateOrder(ISystemFactory& fa
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Commons::CommonFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Inputs::InputFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Core::CoreStateMachines::CoreStateMachineFeature>());
-    // [the auto battle goes here]
+    ProxyFeature::Add(order, *factory.CreateFeature<Core::AutoBattles::AutoBattleFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Core::Quadrels::QuadrelFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Core::CoreDestroyFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Destroy::DestroyFeature>());

@@ -17,6 +17,7 @@
 #include "Core/Cameras/CoreCamerasService.h"
 #include "Core/Musics/AutoBattleMusicService.h"
 #include "Common/Pauses/PauseService.h"
+#include "Core/AutoBattles/AutoBattleCommands.h"
 #include "Core/AutoBattles/AutoBattleProvider.h"
 #include "Core/CoreStateMachines/CoreStateMachineService.h"
 #include "Core/CoreStateMachines/CoreTransitions.h"
@@ -254,6 +255,7 @@ void RegisterGameCommands(engine::app::ScriptRunner& runner, engine::app::Applic
         return {};
     });
     RegisterAdsAndStoreCommands(runner, application);
+    Core::AutoBattles::RegisterAutoBattleCommands(runner, application);
 }
 
 } // namespace Infrastructure

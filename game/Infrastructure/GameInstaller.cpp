@@ -39,7 +39,7 @@ void GameInstaller::CreateWorld(engine::di::Container& container) {
 void GameInstaller::BindScenePlumbing(engine::di::Container& container) {
     container.Bind<SharedDataProvider>();
     container.BindInterfaceTo<ISystemFactory, SystemFactory>();
-    container.Bind<UI::UIMainService>();
+    container.Bind<::UI::UIMainService>();
     container.Bind<CameraProvider>();
     container.BindInstance(
         std::make_unique<engine::scene::TemplateRegistry>(&container.Resolve<engine::scene::SceneManager>()));

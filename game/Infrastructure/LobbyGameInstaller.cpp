@@ -66,8 +66,8 @@ void LobbyGameInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesAndSelf<Common::Tutorials::TutorialService>();
     container.BindInterfacesAndSelf<Common::Tutorials::TutorialCanvasBlackoutService>();
     // Tooltips (the ads-not-ready tooltip joins them with the ads).
-    container.Bind<UI::Tooltips::TooltipsHudService>();
-    container.BindInterfacesAndSelf<UI::Tooltips::AdsNotReadyTooltipService>();
+    container.Bind<::UI::Tooltips::TooltipsHudService>();
+    container.BindInterfacesAndSelf<::UI::Tooltips::AdsNotReadyTooltipService>();
     SetupSystems(container);
     BindInstaller(container, *this);
 }
@@ -80,7 +80,7 @@ Common::Ecs::Features::Feature LobbyGameInstaller::UpdateOrder(ISystemFactory& f
     using Common::Ecs::Features::ProxyFeature;
     Common::Ecs::Features::Feature order;
     ProxyFeature::DelHere<Common::Ecs::NewTag>(order, world);
-    // [UI::UIInitSystem<UILobby> goes here once the lobby's main window exists]
+    // [::UI::UIInitSystem<UILobby> goes here once the lobby's main window exists]
     ProxyFeature::Add(order, factory.Create<RegisterMapObjectsSystem>());
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Commons::CommonFeature>());
     ProxyFeature::Add(order, *factory.CreateFeature<Common::Ecs::Destroy::DestroyFeature>());

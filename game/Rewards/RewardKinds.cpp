@@ -1,6 +1,9 @@
 #include "Rewards/RewardKinds.h"
 
 #include "Common/Ecs/EcsFactory.h"
+#include "Common/Ecs/Shared/SharedDataProvider.h"
+#include "Core/AutoBattles/BattleEffects/BattleEffectFactory.h"
+#include "Core/AutoBattles/Units/UnitComponents.h"
 #include "Common/Formats/NumberFormatUtils.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Common/Tutorials/TutorialService.h"
@@ -42,6 +45,8 @@ bool RegisterRewardTypes() {
     TypeRegistry::Register<RewardData, GiveExp>("GiveExp");
     TypeRegistry::Register<RewardData, GiveExpToQuadrelCounter>("GiveExpToQuadrelCounter");
     TypeRegistry::Register<RewardData, AddPerks>("AddPerks");
+    TypeRegistry::Register<RewardData, ApplyEffects>("ApplyEffects");
+    Core::AutoBattles::BattleEffects::RegisterBattleTypes();
     TypeRegistry::Register<RewardData, SelectPerksAsLevelUp>("SelectPerksAsLevelUp");
     TypeRegistry::Register<RewardData, SelectRewardByRandom>("SelectRewardByRandom");
     TypeRegistry::Register<RewardData, SelectRewardManually>("SelectRewardManually");
@@ -66,7 +71,7 @@ T* Need(engine::di::Container& container, const char* kind) {
 
 // The same for a window the scene's host has no template of.
 template <class TWindow>
-bool HasWindow(UI::UIMainService& uiMainService, const char* kind, const char* window) {
+bool HasWindow(::UI::UIMainService& uiMainService, const char* kind, const char* window) {
     const TWindow* prefab = nullptr;
     if (uiMainService.TryGetPrefab(prefab)) return true;
     engine::core::Log::Error(std::string(kind) + " cannot be granted here: no " + window + " window in this scene");
@@ -205,10 +210,42 @@ void AddPerks::GiveReward(engine::di::Container& container, const RewardContext*
     }
 }
 
+namespace {
+
+// An effect's text form: its kind's name.
+std::string EffectText(const Core::AutoBattles::BattleEffects::BattleEffectData* effect) {
+    if (effect == nullptr) return {};
+    const auto* entry = engine::storage::TypeRegistry::FindByType<Core::AutoBattles::BattleEffects::BattleEffectData>(typeid(*effect));
+    return entry != nullptr ? entry->Name : std::string();
+}
+
+} // namespace
+
+std::string ApplyEffects::ItemId(engine::di::Container&) const {
+    return Effects.empty() ? std::string() : EffectText(Effects.front().get());
+}
+
+std::string ApplyEffects::ToString() const {
+    std::string text;
+    for (const auto& effect : Effects) text += EffectText(effect.get()) + " ";
+    return text;
+}
+
+void ApplyEffects::GiveReward(engine::di::Container& container, const RewardContext*) const {
+    constexpr const char* kind = "ApplyEffects";
+    auto* shared = Need<Common::Ecs::Shared::SharedDataProvider>(container, kind);
+    auto* effects = Need<Core::AutoBattles::BattleEffects::BattleEffectFactory>(container, kind);
+    if (shared == nullptr || effects == nullptr || shared->GetSharedData() == nullptr) return;
+    auto& world = shared->World();
+    for (const auto entity : Common::Ecs::EcsFactory::ToEntityList(world.Filter<Core::AutoBattles::Units::Character>().End())) {
+        effects->ApplyEffects(Effects, Common::Ecs::EcsFactory::GetPackedEntity(entity, world), 1.0F);
+    }
+}
+
 void SelectPerksAsLevelUp::GiveReward(engine::di::Container& container, const RewardContext*) const {
     constexpr const char* kind = "SelectPerksAsLevelUp";
     auto* assets = Need<Infrastructure::AssetProvider>(container, kind);
-    auto* uiMainService = Need<UI::UIMainService>(container, kind);
+    auto* uiMainService = Need<::UI::UIMainService>(container, kind);
     auto* perks = Need<Core::Perks::PerkService>(container, kind);
     auto* conditions = Need<Core::Conditions::IConditionService>(container, kind);
     if (assets == nullptr || uiMainService == nullptr || perks == nullptr || conditions == nullptr) return;
@@ -225,7 +262,7 @@ void SelectPerksAsLevelUp::GiveReward(engine::di::Container& container, const Re
 
 void SelectRewardByRandom::GiveReward(engine::di::Container& container, const RewardContext*) const {
     constexpr const char* kind = "SelectRewardByRandom";
-    auto* uiMainService = Need<UI::UIMainService>(container, kind);
+    auto* uiMainService = Need<::UI::UIMainService>(container, kind);
     auto* rewardService = Need<IRewardService>(container, kind);
     if (uiMainService == nullptr || rewardService == nullptr) return;
     if (!HasWindow<UISelectRewardByRandom>(*uiMainService, kind, "UISelectRewardByRandom")) return;
@@ -243,7 +280,7 @@ void SelectRewardByRandom::GiveReward(engine::di::Container& container, const Re
 
 void SelectRewardManually::GiveReward(engine::di::Container& container, const RewardContext*) const {
     constexpr const char* kind = "SelectRewardManually";
-    auto* uiMainService = Need<UI::UIMainService>(container, kind);
+    auto* uiMainService = Need<::UI::UIMainService>(container, kind);
     if (uiMainService == nullptr) return;
     if (!HasWindow<UISelectRewardManually>(*uiMainService, kind, "UISelectRewardManually")) return;
     auto& window = uiMainService->Get<UISelectRewardManually>();

@@ -165,6 +165,22 @@ public:
     }
 };
 
+// Battle effects applied by every character unit to its own targets; nothing outside a battle scene.
+class ApplyEffects final : public RewardData {
+public:
+    Core::AutoBattles::BattleEffects::BattleEffectList Effects;
+
+    [[nodiscard]] std::string ItemId(engine::di::Container& container) const override;
+    [[nodiscard]] double Count() const override { return static_cast<double>(Effects.size()); }
+    void GiveReward(engine::di::Container& container, const RewardContext* context) const override;
+    [[nodiscard]] std::string ToString() const override;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Effects", Effects);
+    }
+};
+
 // A perk choice out of the level-up pool for the character; an empty offer opens nothing.
 class SelectPerksAsLevelUp final : public NamedRewardData {
 public:

@@ -28,7 +28,7 @@ using engine::scene::SceneObject;
 
 constexpr int ChoiceCellCount = 3;
 
-void RegisterRewardCell(UI::UIMain& uiMain) {
+void RegisterRewardCell(::UI::UIMain& uiMain) {
     uiMain.Templates().Register(UIRewardCellTemplate, [](SceneObject& root) {
         Rect(root, {160, 180});
         UIRewardCell::Views views;
@@ -55,7 +55,7 @@ void RegisterRewardCell(UI::UIMain& uiMain) {
     });
 }
 
-void RegisterRewardsWindow(UI::UIMain& uiMain) {
+void RegisterRewardsWindow(::UI::UIMain& uiMain) {
     uiMain.AddPrefab<RewardsWindow>("RewardsWindow", [](SceneObject& root) {
         PopupRoot(root);
         auto& window = root.AddComponent<RewardsWindow>();
@@ -91,7 +91,7 @@ UIRewardByRandomCell& RandomCell(SceneObject& parent, const char* name, glm::vec
     return cell;
 }
 
-void RegisterSelectRewardByRandom(UI::UIMain& uiMain) {
+void RegisterSelectRewardByRandom(::UI::UIMain& uiMain) {
     uiMain.AddPrefab<UISelectRewardByRandom>("UISelectRewardByRandom", [](SceneObject& root) {
         PopupRoot(root);
         auto& window = root.AddComponent<UISelectRewardByRandom>();
@@ -130,7 +130,7 @@ UISelectRewardManuallyCell& ManualCell(SceneObject& parent, const char* name, gl
     return cell;
 }
 
-void RegisterSelectRewardManually(UI::UIMain& uiMain) {
+void RegisterSelectRewardManually(::UI::UIMain& uiMain) {
     uiMain.AddPrefab<UISelectRewardManually>("UISelectRewardManually", [](SceneObject& root) {
         PopupRoot(root);
         auto& window = root.AddComponent<UISelectRewardManually>();
@@ -147,12 +147,12 @@ void RegisterSelectRewardManually(UI::UIMain& uiMain) {
 
 } // namespace
 
-void RegisterLobbyRewardWindows(UI::UIMain& uiMain) {
+void RegisterLobbyRewardWindows(::UI::UIMain& uiMain) {
     RegisterRewardCell(uiMain);
     RegisterRewardsWindow(uiMain);
 }
 
-void RegisterRunRewardWindows(UI::UIMain& uiMain) {
+void RegisterRunRewardWindows(::UI::UIMain& uiMain) {
     RegisterRewardCell(uiMain);
     RegisterSelectRewardByRandom(uiMain);
     RegisterSelectRewardManually(uiMain);

@@ -17,7 +17,7 @@ namespace Rewards {
 
 // The lobby's pop-up of granted rewards. Its close runs the request's hide callback, then hides the
 // window, once: taps while it hides do nothing.
-class RewardsWindow final : public UI::UIComponent {
+class RewardsWindow final : public ::UI::UIComponent {
 public:
     void Setup(UIRewardsPanel* rewardsPanel, engine::ui::Button* closeButton);
     void Init(std::unique_ptr<RewardWindowShowLogic> showLogic, std::shared_ptr<const RewardsConfig> config,

@@ -44,9 +44,9 @@ private:
 // after the previous one starts hiding.
 class RewardsWindowService final : public engine::di::ITickable {
 public:
-    using Deps = engine::di::Deps<Infrastructure::AssetProvider, UI::UIMainService, RewardViewService,
+    using Deps = engine::di::Deps<Infrastructure::AssetProvider, ::UI::UIMainService, RewardViewService,
                                   Common::Ecs::Rewards::Hints::UI::RewardHintService, Infrastructure::ICoroutineRunner>;
-    RewardsWindowService(Infrastructure::AssetProvider& assetProvider, UI::UIMainService& uiMainService,
+    RewardsWindowService(Infrastructure::AssetProvider& assetProvider, ::UI::UIMainService& uiMainService,
                          RewardViewService& rewardViewService,
                          Common::Ecs::Rewards::Hints::UI::RewardHintService& rewardHintService,
                          Infrastructure::ICoroutineRunner& coroutineRunner)
@@ -67,7 +67,7 @@ private:
     };
 
     Infrastructure::AssetProvider& _assetProvider;
-    UI::UIMainService& _uiMainService;
+    ::UI::UIMainService& _uiMainService;
     RewardViewService& _rewardViewService;
     Common::Ecs::Rewards::Hints::UI::RewardHintService& _rewardHintService;
     Infrastructure::ICoroutineRunner& _coroutineRunner;

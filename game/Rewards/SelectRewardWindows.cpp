@@ -129,7 +129,7 @@ void UISelectRewardManually::Setup(std::vector<UISelectRewardManuallyCell*> cell
 }
 
 void UISelectRewardManually::Construct(engine::di::Container& container) {
-    UI::UIComponent::Construct(container);
+    ::UI::UIComponent::Construct(container);
     _rewardService = container.TryResolve<IRewardService>();
 }
 

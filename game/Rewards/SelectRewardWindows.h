@@ -60,7 +60,7 @@ private:
 };
 
 // Reveals a draw that was granted before the window opened: it grants nothing itself.
-class UISelectRewardByRandom final : public UI::UIComponent {
+class UISelectRewardByRandom final : public ::UI::UIComponent {
 public:
     void Setup(UIPossibleRewardsByRandom* possible, UISelectedRewardByRandom* selected);
     void SetContent(const std::vector<RewardWithWeightData>& possibleRewards, const RewardWithWeightData& selectedReward);
@@ -88,7 +88,7 @@ private:
 
 // Lists the entries; the player picks one, sees it alone and confirms it, and only then is it
 // granted, through the scene's reward service, once.
-class UISelectRewardManually final : public UI::UIComponent {
+class UISelectRewardManually final : public ::UI::UIComponent {
 public:
     void Setup(std::vector<UISelectRewardManuallyCell*> cells, UISelectRewardManuallyCell* selectedCell);
     void Construct(engine::di::Container& container) override;

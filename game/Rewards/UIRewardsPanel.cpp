@@ -76,7 +76,7 @@ void UIRewardsPanel::SetContent(const std::vector<RewardViewData>& views) {
     _rewardViewDatas = views;
     _cells.clear();
     auto* holder = _cellsHolder.Get();
-    auto* uiMain = Helper::GetComponentInParentRecursive<UI::UIMain>(GetObject());
+    auto* uiMain = Helper::GetComponentInParentRecursive<::UI::UIMain>(GetObject());
     if (holder != nullptr && uiMain != nullptr) {
         Helper::Clear(*holder);
         for (const RewardViewData& view : _rewardViewDatas) {

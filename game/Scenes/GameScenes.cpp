@@ -25,10 +25,8 @@
 #include "Core/PlayerLevels/PerkChoiceTemplates.h"
 #include "Rewards/RewardTemplates.h"
 #include "UI/UIMain.h"
-// After the headers that name the scene interface as UI:: from inside Core.
 #include "Core/UI/HealthBars/HealthBarTemplates.h"
 #include "Core/UI/StatusEffects/StatusEffectTemplates.h"
-// Last: they declare Core::UI, which the run's headers above do not expect.
 #include "Core/AutoBattles/UI/AutoBattleInfoPanel.h"
 #include "Core/UI/CoreGame.h"
 
@@ -40,7 +38,6 @@
 #include "engine/scene/SceneManager.h"
 
 #include <memory>
-// After the headers above: they name the window shell as UI:: from inside Core.
 #include "Core/Tutorials/AutoBattleIntroductionWindow.h"
 #include "Core/UI/FlyTexts/UIFlyView.h"
 
@@ -54,12 +51,12 @@ using engine::scene::Scene;
 // order, so the context (made last) is torn down before the installer's own teardown and the
 // windows outlive the services that reach them.
 template <class TSceneData, class TInstaller>
-UI::UIMain& BuildPlayScene(Scene& scene, Application& application, const char* installerName,
-                           UI::SceneInterfaceKind interfaceKind) {
+::UI::UIMain& BuildPlayScene(Scene& scene, Application& application, const char* installerName,
+                           ::UI::SceneInterfaceKind interfaceKind) {
     auto& camera = scene.CreateObject("Main Camera").AddComponent<engine::scene::Camera>();
     auto& sceneData = scene.CreateObject("SceneData").AddComponent<TSceneData>();
     sceneData.SetMainCamera(&camera);
-    auto& uiMain = UI::BuildSceneInterface(scene, sceneData, application.Routines(), interfaceKind);
+    auto& uiMain = ::UI::BuildSceneInterface(scene, sceneData, application.Routines(), interfaceKind);
 
     auto& installerObject = scene.CreateObject(installerName);
     auto& installer = installerObject.AddComponent<TInstaller>(sceneData);
@@ -83,7 +80,7 @@ engine::app::Platform RegisterGame(Application& application) {
     scenes.RegisterBuilder(LoadingSceneName, [](Scene&) {});
     scenes.RegisterBuilder(GameplaySceneName, [&application, &tweens = platform.Tweens](Scene& scene) {
         auto& uiMain = BuildPlayScene<Common::Ecs::Shared::CoreSceneData, Infrastructure::CoreGameInstaller>(
-            scene, application, "CoreGameInstaller", UI::SceneInterfaceKind::Run);
+            scene, application, "CoreGameInstaller", ::UI::SceneInterfaceKind::Run);
         Rewards::RegisterRunRewardWindows(uiMain);
         Common::InventoryCounters::RegisterInventoryCounterTemplate(uiMain.Templates());
         Common::FlightItems::RegisterFlightItemTemplates(uiMain.Templates());
@@ -110,8 +107,8 @@ engine::app::Platform RegisterGame(Application& application) {
     });
     scenes.RegisterBuilder(LobbySceneName, [&application, &tweens = platform.Tweens](Scene& scene) {
         auto& uiMain = BuildPlayScene<Common::Ecs::Shared::LobbySceneData, Infrastructure::LobbyGameInstaller>(
-            scene, application, "LobbyGameInstaller", UI::SceneInterfaceKind::Lobby);
-        UI::Tooltips::RegisterTooltipCell(uiMain, tweens);
+            scene, application, "LobbyGameInstaller", ::UI::SceneInterfaceKind::Lobby);
+        ::UI::Tooltips::RegisterTooltipCell(uiMain, tweens);
         Rewards::RegisterLobbyRewardWindows(uiMain);
         Common::InventoryCounters::RegisterInventoryCounterTemplate(uiMain.Templates());
         Common::FlightItems::RegisterFlightItemTemplates(uiMain.Templates());

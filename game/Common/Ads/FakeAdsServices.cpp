@@ -7,7 +7,7 @@
 
 namespace Common::Ads {
 
-FakeRewardedAdsService::FakeRewardedAdsService(RewardedAdsService& rewardedAdsService, UI::UIMainService& uiMainService)
+FakeRewardedAdsService::FakeRewardedAdsService(RewardedAdsService& rewardedAdsService, ::UI::UIMainService& uiMainService)
     : _rewardedAdsService(rewardedAdsService), _uiMainService(uiMainService) {
     _activated = rewardedAdsService.OnFakeAdsActivated.Connect([this] { Open(); });
 }
@@ -27,7 +27,7 @@ void FakeRewardedAdsService::Open() {
 }
 
 FakeInterstitialAdsService::FakeInterstitialAdsService(InterstitialAdsService& interstitialAdsService,
-                                                       UI::UIMainService& uiMainService)
+                                                       ::UI::UIMainService& uiMainService)
     : _interstitialAdsService(interstitialAdsService), _uiMainService(uiMainService) {
     _activated = interstitialAdsService.OnFakeAdsActivated.Connect([this] { Open(); });
 }

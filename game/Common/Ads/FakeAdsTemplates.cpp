@@ -30,7 +30,7 @@ void AdsRoot(SceneObject& root, const char* title) {
 
 } // namespace
 
-void RegisterFakeAdsWindows(UI::UIMain& uiMain) {
+void RegisterFakeAdsWindows(::UI::UIMain& uiMain) {
     uiMain.AddPrefab<FakeRewardedAdsWindow>("FakeRewardedAdsWindow", [](SceneObject& root) {
         AdsRoot(root, "Rewarded video");
         auto& window = root.AddComponent<FakeRewardedAdsWindow>();

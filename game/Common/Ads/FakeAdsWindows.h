@@ -14,7 +14,7 @@ namespace Common::Ads {
 
 // The editor's stand-in for a rewarded video: OK watches it, Cancel closes it early. Either button
 // acts once, then the window hides; taps while it hides do nothing.
-class FakeRewardedAdsWindow final : public UI::UIComponent {
+class FakeRewardedAdsWindow final : public ::UI::UIComponent {
 public:
     void Setup(engine::ui::Button* okButton, engine::ui::Button* cancelButton);
     void SetContent(std::function<void()> okCallback, std::function<void()> cancelCallBack);
@@ -33,7 +33,7 @@ private:
 };
 
 // The editor's stand-in for an interstitial: Close ends it, once.
-class FakeInterstitialAdsWindow final : public UI::UIComponent {
+class FakeInterstitialAdsWindow final : public ::UI::UIComponent {
 public:
     void Setup(engine::ui::Button* closeButton);
     void SetContent(std::function<void()> onClose);

@@ -10,14 +10,14 @@ namespace Common::Audio {
 // in step; the mixer follows at the audio service's next tick.
 class AudioButtonService final : public engine::di::ITickable {
 public:
-    using Deps = engine::di::Deps<UI::UIMainService, Save::GameStateProvider>;
-    AudioButtonService(UI::UIMainService& uiMainService, Save::GameStateProvider& gameStateProvider)
+    using Deps = engine::di::Deps<::UI::UIMainService, Save::GameStateProvider>;
+    AudioButtonService(::UI::UIMainService& uiMainService, Save::GameStateProvider& gameStateProvider)
         : _uiMainService(uiMainService), _gameStateProvider(gameStateProvider) {}
 
     void Tick() override;
 
 private:
-    UI::UIMainService& _uiMainService;
+    ::UI::UIMainService& _uiMainService;
     Save::GameStateProvider& _gameStateProvider;
 };
 

@@ -11,6 +11,7 @@
 #include "Common/Tutorials/TutorialSettings.h"
 #include "Common/Tweens/ScaleUpSettings.h"
 #include "Core/AutoBattles/AutoBattleConfig.h"
+#include "Core/AutoBattles/BattleSpeeds/BattleSpeedConfig.h"
 #include "Core/Levels/LevelConfig.h"
 #include "Core/PlayerLevels/PlayerLevelsConfig.h"
 #include "Inventories/ItemConfig.h"

@@ -45,6 +45,9 @@ struct PlayerLevelsConfig;
 namespace Core::AutoBattles {
 struct AutoBattleConfig;
 }
+namespace Core::AutoBattles::BattleSpeeds {
+struct BattleSpeedConfig;
+}
 namespace Lobbies::Energies {
 struct EnergyConfig;
 }
@@ -92,6 +95,8 @@ struct GameSettings {
     AssetRef<::Core::Levels::LevelsConfig> LevelsConfig;
     // Empty: the run's end windows leave no item out.
     AssetRef<::Core::AutoBattles::AutoBattleConfig> AutoBattleConfig;
+    // Empty: no speed steps, so battles play at the base speed.
+    AssetRef<::Core::AutoBattles::BattleSpeeds::BattleSpeedConfig> BattleSpeedConfig;
     // Empty: no energy item, so energy counts as 0.
     AssetRef<::Lobbies::Energies::EnergyConfig> EnergyConfig;
     // Empty: every rewards window shows its cells at once, with the built-in cell.
@@ -149,6 +154,7 @@ struct GameSettings {
         v("FlightItemsConfig", FlightItemsConfig);
         v("LevelsConfig", LevelsConfig);
         v("AutoBattleConfig", AutoBattleConfig);
+        v("BattleSpeedConfig", BattleSpeedConfig);
         v("EnergyConfig", EnergyConfig);
         v("RewardsConfig", RewardsConfig);
         v("PlayerLevelsConfig", PlayerLevelsConfig);

@@ -63,7 +63,7 @@ void FlightItemsService::ShowStatAnimation(const std::string& icon, const std::s
 
 engine::scene::Handle<UIFlightItem> FlightItemsService::MakeItem(const std::string& prefab, const std::string& sprite,
                                                                  const std::string& text) {
-    UI::UIMain& uiMain = _uiMainService.GetUIMain();
+    ::UI::UIMain& uiMain = _uiMainService.GetUIMain();
     if (!uiMain.Templates().Has(prefab)) return {};
     engine::scene::Transform* parent = uiMain.FlightItemsHolder();
     if (parent == nullptr) parent = &uiMain.GetTransform();

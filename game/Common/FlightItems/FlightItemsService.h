@@ -31,9 +31,9 @@ namespace Common::FlightItems {
 class FlightItemsService final : public engine::di::ITickable {
 public:
     using Callback = IFlightItemsLogic::Callback;
-    using Deps = engine::di::Deps<Infrastructure::AssetProvider, Infrastructure::CameraProvider, UI::UIMainService>;
+    using Deps = engine::di::Deps<Infrastructure::AssetProvider, Infrastructure::CameraProvider, ::UI::UIMainService>;
     FlightItemsService(Infrastructure::AssetProvider& assetProvider, Infrastructure::CameraProvider& cameraProvider,
-                       UI::UIMainService& uiMainService)
+                       ::UI::UIMainService& uiMainService)
         : _assetProvider(assetProvider), _cameraProvider(cameraProvider), _uiMainService(uiMainService) {}
     ~FlightItemsService() override;
     FlightItemsService(const FlightItemsService&) = delete;
@@ -62,7 +62,7 @@ private:
 
     Infrastructure::AssetProvider& _assetProvider;
     Infrastructure::CameraProvider& _cameraProvider;
-    UI::UIMainService& _uiMainService;
+    ::UI::UIMainService& _uiMainService;
     std::vector<std::unique_ptr<IFlightItemsLogic>> _flightItemsLogics;
 };
 

@@ -39,7 +39,7 @@ void InventoryCountersHud::SetCounterTemplate(std::string prefab, engine::scene:
 void InventoryCountersHud::Init(engine::di::Container& container) {
     _container = &container;
     _wasInit = true;
-    if (auto* uiMain = GetObject().GetComponentInParent<UI::UIMain>(true)) _templates = &uiMain->Templates();
+    if (auto* uiMain = GetObject().GetComponentInParent<::UI::UIMain>(true)) _templates = &uiMain->Templates();
     auto* assets = container.TryResolve<Infrastructure::AssetProvider>();
     for (const auto& handle : _counterGos) {
         SceneObject* object = handle.Get();
@@ -108,7 +108,7 @@ constexpr glm::vec2 CounterSize{200, 72};
 
 // A framed icon and number that follows the inventory; the icon is the flight target.
 InventoryCounter& BuildCounterView(SceneObject& object) {
-    using namespace UI::WindowParts;
+    using namespace ::UI::WindowParts;
     Rect(object, CounterSize);
     Frame(object, "panel", PanelColor);
     auto& iconObject = object.CreateChild("Icon");
@@ -136,7 +136,7 @@ SceneObject& PrePlacedCounter(SceneObject& parent, const char* name, glm::vec2 p
 void RegisterInventoryCounterTemplate(engine::scene::TemplateRegistry& templates) {
     templates.Register(InventoryCounterTemplate, [](SceneObject& root) {
         // The slot holds the counter's place in the column; the counter slides within it.
-        UI::WindowParts::Rect(root, CounterSize);
+        ::UI::WindowParts::Rect(root, CounterSize);
         auto& counter = root.CreateChild("Counter");
         BuildCounterView(counter);
         counter.AddComponent<InventoryCounterAnimation>(glm::vec2{-CounterSize.x - 24, 0});

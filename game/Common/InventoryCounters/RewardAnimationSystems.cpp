@@ -12,7 +12,7 @@
 
 namespace Common::InventoryCounters {
 
-InventoryCountersHud* FindOpenInventoryCountersHud(const UI::UIMainService& uiMainService) {
+InventoryCountersHud* FindOpenInventoryCountersHud(const ::UI::UIMainService& uiMainService) {
     IInventoryCountersHudHolder* holder = nullptr;
     if (!uiMainService.TryGetOpen(holder)) return nullptr;
     return holder->GetInventoryCountersHud();

@@ -23,19 +23,19 @@ namespace Common::InventoryCounters {
 class InventoryCountersHud;
 
 // The bar of the first open window that carries one; null when none does.
-[[nodiscard]] InventoryCountersHud* FindOpenInventoryCountersHud(const UI::UIMainService& uiMainService);
+[[nodiscard]] InventoryCountersHud* FindOpenInventoryCountersHud(const ::UI::UIMainService& uiMainService);
 
 // Initialises the open bar once, with the scene's container.
 class InventoryCountersHudSystem final : public engine::ecs::IEcsRunSystem {
 public:
-    using Deps = engine::di::Deps<UI::UIMainService, engine::di::Container>;
-    InventoryCountersHudSystem(UI::UIMainService& uiMainService, engine::di::Container& container)
+    using Deps = engine::di::Deps<::UI::UIMainService, engine::di::Container>;
+    InventoryCountersHudSystem(::UI::UIMainService& uiMainService, engine::di::Container& container)
         : _uiMainService(uiMainService), _container(container) {}
 
     void Run(engine::ecs::Systems& systems) override;
 
 private:
-    UI::UIMainService& _uiMainService;
+    ::UI::UIMainService& _uiMainService;
     engine::di::Container& _container;
 };
 
@@ -43,14 +43,14 @@ private:
 // land. Without an open, initialised bar or a counter for the item the request is dropped.
 class GiveItemsRewardAnimationSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
 public:
-    using Deps = engine::di::Deps<UI::UIMainService, FlightItems::FlightItemsService>;
-    GiveItemsRewardAnimationSystem(UI::UIMainService& uiMainService, FlightItems::FlightItemsService& flightItemsService)
+    using Deps = engine::di::Deps<::UI::UIMainService, FlightItems::FlightItemsService>;
+    GiveItemsRewardAnimationSystem(::UI::UIMainService& uiMainService, FlightItems::FlightItemsService& flightItemsService)
         : _uiMainService(uiMainService), _flightItemsService(flightItemsService) {}
 
     void Run(engine::ecs::Systems& systems) override;
 
 private:
-    UI::UIMainService& _uiMainService;
+    ::UI::UIMainService& _uiMainService;
     FlightItems::FlightItemsService& _flightItemsService;
     engine::ecs::FilterInject<engine::ecs::Inc<ShowGiveItemAnimationRequest>> _filter{this};
     engine::ecs::PoolInject<ShowGiveItemAnimationRequest> _requests{this};

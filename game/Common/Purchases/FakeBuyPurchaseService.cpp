@@ -6,7 +6,7 @@
 
 namespace Common::Purchases {
 
-FakeBuyPurchaseService::FakeBuyPurchaseService(BuyPurchaseService& buyPurchaseService, UI::UIMainService& uiMainService) {
+FakeBuyPurchaseService::FakeBuyPurchaseService(BuyPurchaseService& buyPurchaseService, ::UI::UIMainService& uiMainService) {
     _activated = buyPurchaseService.OnFakeBuyActivated.Connect(
         [&buyPurchaseService, &uiMainService](const PurchaseConfigPtr& config) {
             if (uiMainService.IsOpen<FakeBuyPurchaseWindow>()) return;

@@ -15,8 +15,8 @@ class BuyPurchaseService;
 // window keeps its product.
 class FakeBuyPurchaseService final : public engine::di::IDisposable {
 public:
-    using Deps = engine::di::Deps<BuyPurchaseService, UI::UIMainService>;
-    FakeBuyPurchaseService(BuyPurchaseService& buyPurchaseService, UI::UIMainService& uiMainService);
+    using Deps = engine::di::Deps<BuyPurchaseService, ::UI::UIMainService>;
+    FakeBuyPurchaseService(BuyPurchaseService& buyPurchaseService, ::UI::UIMainService& uiMainService);
     void Dispose() override { _activated.Disconnect(); }
 
 private:

@@ -37,7 +37,7 @@ engine::ui::Text& Label(SceneObject& parent, const char* name, glm::vec2 size, g
 
 } // namespace
 
-void RegisterFakeBuyPurchaseWindow(UI::UIMain& uiMain) {
+void RegisterFakeBuyPurchaseWindow(::UI::UIMain& uiMain) {
     uiMain.AddPrefab<FakeBuyPurchaseWindow>("FakeBuyPurchaseWindow", [](SceneObject& root) {
         root.AddComponent<engine::ui::Canvas>().SortingOrder = StoreSortingOrder;
         auto& cover = root.CreateChild("Background");

@@ -22,7 +22,7 @@ namespace Common::Purchases {
 
 // The editor's stand-in for the store's purchase sheet: Buy confirms the product, once, then the
 // window hides; taps while it hides do nothing.
-class FakeBuyPurchaseWindow final : public UI::UIComponent {
+class FakeBuyPurchaseWindow final : public ::UI::UIComponent {
 public:
     // The button may be absent; the labels show the product's id and price label.
     void Setup(engine::ui::Button* buyPurchaseButton, engine::ui::Text* idText, engine::ui::Text* priceText);

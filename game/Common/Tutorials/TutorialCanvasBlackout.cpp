@@ -18,7 +18,7 @@ void TutorialCanvasBlackout::SetActiveView(bool isActive) {
     if (auto* view = _view.Get()) view->SetActive(isActive);
 }
 
-TutorialCanvasBlackout& CreateTutorialCanvasBlackout(UI::UIMain& uiMain) {
+TutorialCanvasBlackout& CreateTutorialCanvasBlackout(::UI::UIMain& uiMain) {
     auto& holder = uiMain.GetObject().CreateChild("TutorialCanvasBlackout");
     auto& view = holder.CreateChild("Blackout");
     auto& canvas = view.AddComponent<engine::ui::Canvas>();

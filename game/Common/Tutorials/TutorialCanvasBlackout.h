@@ -27,6 +27,6 @@ private:
 inline constexpr int TutorialCanvasBlackoutSortingOrder = 1;
 
 // Makes the host's blackout as a screen-wide, half-dark canvas under it, hidden, and hands it to the host.
-TutorialCanvasBlackout& CreateTutorialCanvasBlackout(UI::UIMain& uiMain);
+TutorialCanvasBlackout& CreateTutorialCanvasBlackout(::UI::UIMain& uiMain);
 
 } // namespace Common::Tutorials

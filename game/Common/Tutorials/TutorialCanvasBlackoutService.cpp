@@ -8,7 +8,7 @@ namespace Common::Tutorials {
 
 void TutorialCanvasBlackoutService::Tick() {
     const auto* shared = _sharedDataProvider.GetSharedData();
-    const UI::UIMain* uiMain = shared != nullptr && shared->SceneData != nullptr ? shared->SceneData->UIMain() : nullptr;
+    const ::UI::UIMain* uiMain = shared != nullptr && shared->SceneData != nullptr ? shared->SceneData->UIMain() : nullptr;
     if (uiMain == nullptr) return;
     if (auto* blackout = uiMain->TutorialCanvasBlackout()) blackout->SetActiveView(_isBlackoutActive);
 }

@@ -20,6 +20,10 @@ bool RegisterConditionTypes() {
     TypeRegistry::Register<Condition, Chance>("Chance");
     TypeRegistry::Register<Condition, HitCount>("HitCount");
     TypeRegistry::Register<Condition, EndActionTags>("EndActionTags");
+    TypeRegistry::Register<Condition, CurrentBattleMove>("CurrentBattleMove");
+    TypeRegistry::Register<Condition, CurrentMoveMultiplicity>("CurrentMoveMultiplicity");
+    TypeRegistry::Register<Condition, StatChance>("StatChance");
+    TypeRegistry::Register<Condition, CurrentHpPercent>("CurrentHpPercent");
     TypeRegistry::Register<Condition, HasPerks>("HasPerks");
     TypeRegistry::Register<Condition, HasAnyPerks>("HasAnyPerks");
     TypeRegistry::Register<Condition, CompletedBattlesInLevel>("CompletedBattlesInLevel");

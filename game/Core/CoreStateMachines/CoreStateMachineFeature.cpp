@@ -6,6 +6,7 @@
 #include "Core/AutoBattles/AutoBattleProvider.h"
 #include "Core/AutoBattles/AutoBattleService.h"
 #include "Core/AutoBattles/UI/AutoBattleInfoPanelService.h"
+#include "Core/AutoBattles/AutoBattleStates/IsDuringAutoBattleService.h"
 #include "Core/Cameras/CoreCamerasService.h"
 #include "Core/PlayerLevels/PlayerLevelUpService.h"
 #include "Infrastructure/ICoroutineRunner.h"

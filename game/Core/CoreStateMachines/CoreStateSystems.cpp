@@ -5,9 +5,14 @@
 #include "Common/Analytics/ProxyAnalyticsService.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Core/AutoBattles/AutoBattleProvider.h"
+#include "Core/AutoBattles/AutoBattleRequests.h"
 #include "Core/AutoBattles/AutoBattleService.h"
 #include "Core/AutoBattles/UI/AutoBattleInfoPanel.h"
 #include "Core/AutoBattles/UI/AutoBattleInfoPanelService.h"
+#include "Core/AutoBattles/AutoBattleStates/IsDuringAutoBattleService.h"
+#include "Core/AutoBattles/Units/UnitComponents.h"
+#include "Core/AutoBattles/Units/UnitFactory.h"
+#include "Common/Ecs/EcsFactory.h"
 #include "Core/Cameras/CoreCamerasService.h"
 #include "Core/CoreStateMachines/CoreStateMachineService.h"
 #include "Core/Levels/LevelService.h"
@@ -59,18 +64,21 @@ void ChangeStartCoreStateToShowIntroductionState::OnChanged() {
 
 void ChangeShowIntroductionStateToCharacterRunState::OnChanged() {
     _coreCamerasService.SetAutoBattleCamera();
+    (void)AutoBattles::Units::UnitRequests::StartCharacterRunRequest(_world.Value());
     UIRequests::HideUIStartBattleButtonRequest(_world.Value());
     UIRequests::HideUIEndBattleButtonRequest(_world.Value());
 }
 
 void ChangeStartCoreStateToCharacterRunStateSystem::OnChanged() {
     _coreCamerasService.SetAutoBattleCamera();
+    (void)AutoBattles::Units::UnitRequests::StartCharacterRunRequest(_world.Value());
     UIRequests::HideUIStartBattleButtonRequest(_world.Value());
     UIRequests::HideUIEndBattleButtonRequest(_world.Value());
 }
 
 void ChangeStartAutoBattleStateToAutoBattleStateSystem::OnChanged() {
     UIRequests::HideUIStartBattleButtonRequest(_world.Value());
+    _isDuringAutoBattleService.StartBattle();
     _autoBattleService.StartBattle();
 }
 
@@ -84,8 +92,26 @@ void ChangeEndAutoBattleStateToQuadrelStateSystem::OnChanged() {
     _figureCounterService.MoveToQuadrel();
 }
 
+namespace {
+
+template <class TSide>
+void StopRunning(engine::ecs::World& world) {
+    using AutoBattles::Units::IsDuringRun;
+    for (const auto entity : Common::Ecs::EcsFactory::ToEntityList(world.Filter<TSide, IsDuringRun>().End())) {
+        world.GetPool<IsDuringRun>().Del(entity);
+    }
+}
+
+} // namespace
+
+void ChangeCharacterRunStateToEnemyRunStateSystem::OnChanged() {
+    StopRunning<AutoBattles::Units::Character>(_world.Value());
+    (void)AutoBattles::AutoBattleRequests::PrepareBattleRequest(_levelService.GetCurrentDefaultBattleData(), _world.Value());
+}
+
 void ChangeEnemyRunStateToStartAutoBattleStateSystem::OnChanged() {
     UIRequests::ShowUIStartBattleButtonRequest(_world.Value());
+    StopRunning<AutoBattles::Units::Enemy>(_world.Value());
 }
 
 ChangeQuadrelStateToQuadrelRewardsStateSystem::~ChangeQuadrelStateToQuadrelRewardsStateSystem() {
@@ -100,6 +126,7 @@ void ChangeQuadrelStateToQuadrelRewardsStateSystem::OnChanged() {
 }
 
 void ChangeQuadrelRewardsStateToCharacterRunStateStateSystem::OnChanged() {
+    (void)AutoBattles::Units::UnitRequests::StartCharacterRunRequest(_world.Value());
     if (auto* panel = _autoBattleInfoPanelService.GetAutoBattleInfoPanel()) panel->ShowPanel();
 }
 

@@ -34,6 +34,9 @@ namespace Core::AutoBattles {
 class AutoBattleProvider;
 class AutoBattleService;
 }
+namespace Core::AutoBattles::AutoBattleStates {
+class IsDuringAutoBattleService;
+}
 namespace Core::Cameras {
 class CoreCamerasService;
 }
@@ -127,14 +130,16 @@ private:
 class ChangeStartAutoBattleStateToAutoBattleStateSystem final
     : public ChangeStateSystem<StartAutoBattleState, AutoBattleState> {
 public:
-    using Deps = engine::di::Deps<AutoBattles::AutoBattleService>;
-    explicit ChangeStartAutoBattleStateToAutoBattleStateSystem(AutoBattles::AutoBattleService& autoBattleService)
-        : _autoBattleService(autoBattleService) {}
+    using Deps = engine::di::Deps<AutoBattles::AutoBattleStates::IsDuringAutoBattleService, AutoBattles::AutoBattleService>;
+    ChangeStartAutoBattleStateToAutoBattleStateSystem(AutoBattles::AutoBattleStates::IsDuringAutoBattleService& isDuringAutoBattleService,
+                                                      AutoBattles::AutoBattleService& autoBattleService)
+        : _isDuringAutoBattleService(isDuringAutoBattleService), _autoBattleService(autoBattleService) {}
 
 protected:
     void OnChanged() override;
 
 private:
+    AutoBattles::AutoBattleStates::IsDuringAutoBattleService& _isDuringAutoBattleService;
     AutoBattles::AutoBattleService& _autoBattleService;
     engine::ecs::WorldInject _world{this};
 };
@@ -170,10 +175,18 @@ private:
     engine::ecs::WorldInject _world{this};
 };
 
-// The battle's preparation of the next wave joins this hook with the battle.
+// The character has run in: the level's next battle is prepared and its wave runs in.
 class ChangeCharacterRunStateToEnemyRunStateSystem final : public ChangeStateSystem<CharacterRunState, EnemyRunState> {
+public:
+    using Deps = engine::di::Deps<Levels::LevelService>;
+    explicit ChangeCharacterRunStateToEnemyRunStateSystem(Levels::LevelService& levelService) : _levelService(levelService) {}
+
 protected:
-    void OnChanged() override {}
+    void OnChanged() override;
+
+private:
+    Levels::LevelService& _levelService;
+    engine::ecs::WorldInject _world{this};
 };
 
 class ChangeEnemyRunStateToStartAutoBattleStateSystem final
@@ -216,7 +229,7 @@ private:
     engine::core::RoutineHandle _levelUps;
 };
 
-// The battle panel returns; the character's next run-in joins this hook with the battle.
+// The battle panel returns and the character runs in again.
 class ChangeQuadrelRewardsStateToCharacterRunStateStateSystem final
     : public ChangeStateSystem<QuadrelRewardsState, CharacterRunState> {
 public:
@@ -230,6 +243,7 @@ protected:
 
 private:
     AutoBattles::UI::AutoBattleInfoPanelService& _autoBattleInfoPanelService;
+    engine::ecs::WorldInject _world{this};
 };
 
 // The level is won: the run is counted and reported, the level completed, the win window shown.

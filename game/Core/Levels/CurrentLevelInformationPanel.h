@@ -44,14 +44,14 @@ public:
 // Fills each new panel once, as soon as an open window shows one.
 class CurrentLevelInformationPanelService final : public engine::di::ITickable {
 public:
-    using Deps = engine::di::Deps<UI::UIMainService, LevelUtils>;
-    CurrentLevelInformationPanelService(UI::UIMainService& uiMainService, LevelUtils& levelUtils)
+    using Deps = engine::di::Deps<::UI::UIMainService, LevelUtils>;
+    CurrentLevelInformationPanelService(::UI::UIMainService& uiMainService, LevelUtils& levelUtils)
         : _uiMainService(uiMainService), _levelUtils(levelUtils) {}
 
     void Tick() override;
 
 private:
-    UI::UIMainService& _uiMainService;
+    ::UI::UIMainService& _uiMainService;
     LevelUtils& _levelUtils;
 };
 

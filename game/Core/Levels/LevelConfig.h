@@ -1,4 +1,5 @@
 #pragma once
+#include "Core/AutoBattles/Units/UnitConfig.h"
 #include "Core/Quadrels/QuadrelConfig.h"
 
 #include "engine/storage/AssetRef.h"
@@ -19,6 +20,8 @@ struct BattleData {
     float EnemyBattleStatsCoefficient = 0;
     // Written by the run when it picks the battle.
     float LevelBaseEnemyScaleValue = 0;
+    // Candidate waves; one is drawn for the battle.
+    std::vector<AutoBattles::Units::UnitsSet> EnemySets;
 
     template <class V>
     void Fields(V& v) {
@@ -30,6 +33,7 @@ struct BattleData {
         v("BossWave", BossWave);
         v("EnemyBattleStatsCoefficient", EnemyBattleStatsCoefficient);
         v("LevelBaseEnemyScaleValue", LevelBaseEnemyScaleValue);
+        v("EnemySets", EnemySets);
     }
 };
 
@@ -49,6 +53,8 @@ struct LevelConfig {
 
     [[nodiscard]] int BattleCount() const { return static_cast<int>(BattleDatas.size()); }
     [[nodiscard]] const std::string& GetId() const { return Id; }
+    // Throws DataError naming the file and key of a battle with no wave to fight.
+    void CheckValues(const std::string& fileLabel) const;
 
     template <class V>
     void Fields(V& v) {

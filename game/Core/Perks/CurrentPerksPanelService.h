@@ -19,8 +19,8 @@ namespace Core::Perks {
 class CurrentPerksPanelService final : public engine::di::ITickable {
 public:
     // The container gives the character's holder, which the battle binds.
-    using Deps = engine::di::Deps<engine::di::Container, UI::UIMainService, ::Common::Ecs::Shared::SharedDataProvider>;
-    CurrentPerksPanelService(engine::di::Container& container, UI::UIMainService& uiMainService,
+    using Deps = engine::di::Deps<engine::di::Container, ::UI::UIMainService, ::Common::Ecs::Shared::SharedDataProvider>;
+    CurrentPerksPanelService(engine::di::Container& container, ::UI::UIMainService& uiMainService,
                              ::Common::Ecs::Shared::SharedDataProvider& sharedDataProvider)
         : _container(container), _uiMainService(uiMainService), _sharedDataProvider(sharedDataProvider) {}
 
@@ -28,20 +28,20 @@ public:
 
 private:
     engine::di::Container& _container;
-    UI::UIMainService& _uiMainService;
+    ::UI::UIMainService& _uiMainService;
     ::Common::Ecs::Shared::SharedDataProvider& _sharedDataProvider;
 };
 
 // Opens the perks window unless one is open.
 class CurrentPerksWindowService {
 public:
-    using Deps = engine::di::Deps<UI::UIMainService>;
-    explicit CurrentPerksWindowService(UI::UIMainService& uiMainService) : _uiMainService(uiMainService) {}
+    using Deps = engine::di::Deps<::UI::UIMainService>;
+    explicit CurrentPerksWindowService(::UI::UIMainService& uiMainService) : _uiMainService(uiMainService) {}
 
     void ShowWindow();
 
 private:
-    UI::UIMainService& _uiMainService;
+    ::UI::UIMainService& _uiMainService;
 };
 
 } // namespace Core::Perks

@@ -37,7 +37,7 @@ void CurrentPerksWindow::Setup(CurrentPerksPanel* panel, engine::ui::Button* clo
     }
 }
 
-CurrentPerksPanel& BuildCurrentPerksPanel(SceneObject& parent, UI::UIMain& uiMain) {
+CurrentPerksPanel& BuildCurrentPerksPanel(SceneObject& parent, ::UI::UIMain& uiMain) {
     auto& root = parent.CreateChild("CurrentPerksPanel");
     Rect(root, {660, 520});
     auto& cells = root.CreateChild("Cells");
@@ -65,7 +65,7 @@ CurrentPerksPanel& BuildCurrentPerksPanel(SceneObject& parent, UI::UIMain& uiMai
     return panel;
 }
 
-void RegisterCurrentPerksWindow(UI::UIMain& uiMain) {
+void RegisterCurrentPerksWindow(::UI::UIMain& uiMain) {
     uiMain.AddPrefab<CurrentPerksWindow>("CurrentPerksWindow", [&uiMain](SceneObject& root) {
         PopupRoot(root);
         auto& window = root.AddComponent<CurrentPerksWindow>();

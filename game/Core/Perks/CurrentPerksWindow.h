@@ -18,7 +18,7 @@ class UIMain;
 namespace Core::Perks {
 
 // The run's perks on their own, opened from the end windows.
-class CurrentPerksWindow final : public UI::UIComponent, public ICurrentPerksPanelHolder {
+class CurrentPerksWindow final : public ::UI::UIComponent, public ICurrentPerksPanelHolder {
 public:
     void Setup(CurrentPerksPanel* panel, engine::ui::Button* closeButton);
     [[nodiscard]] CurrentPerksPanel* GetCurrentPerksPanel() const override { return _currentPerksPanel.Get(); }
@@ -31,8 +31,8 @@ private:
 
 // A current-perks panel named "CurrentPerksPanel" under parent, with its cells from the host's
 // "UISelectPerkCell" template and its information pop-up; for any window that lists the run's perks.
-CurrentPerksPanel& BuildCurrentPerksPanel(engine::scene::SceneObject& parent, UI::UIMain& uiMain);
+CurrentPerksPanel& BuildCurrentPerksPanel(engine::scene::SceneObject& parent, ::UI::UIMain& uiMain);
 // The "CurrentPerksWindow" template; needs the perk cell template of the perk choice windows.
-void RegisterCurrentPerksWindow(UI::UIMain& uiMain);
+void RegisterCurrentPerksWindow(::UI::UIMain& uiMain);
 
 } // namespace Core::Perks

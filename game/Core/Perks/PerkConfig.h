@@ -1,8 +1,10 @@
 #pragma once
 #include "Common/ConfigRecords.h"
+#include "Core/AutoBattles/BattleEffects/BattleEffectData.h"
 #include "Core/Conditions/Condition.h"
 
 #include "engine/storage/AssetRef.h"
+#include "engine/storage/ReadContext.h"
 
 #include <memory>
 #include <string>
@@ -31,6 +33,8 @@ public:
     bool CanDuplicate = false;
     // Absent: always offered.
     std::shared_ptr<Conditions::Condition> UnlockCondition;
+    // The battle effects the perk applies to its owner.
+    AutoBattles::BattleEffects::BattleEffectList Effects;
 
     [[nodiscard]] std::string GetId() const override { return Id; }
     void SetId(std::string id) override { Id = std::move(id); }
@@ -44,6 +48,14 @@ public:
         v("Rarity", Rarity);
         v("CanDuplicate", CanDuplicate);
         v("UnlockCondition", UnlockCondition);
+        v("Effects", Effects);
+    }
+
+    // Throws DataError naming the file and key of an effect no battle can play.
+    void CheckValues(const std::string& fileLabel) const {
+        engine::storage::ReadContext ctx(fileLabel);
+        const engine::storage::KeyScope effects(ctx, "Effects");
+        AutoBattles::BattleEffects::CheckEffectList(Effects, ctx);
     }
 };
 

@@ -79,7 +79,7 @@ UISelectPerksContent& BuildChoice(SceneObject& root, const char* title) {
 
 } // namespace
 
-void RegisterPerkChoiceWindows(UI::UIMain& uiMain) {
+void RegisterPerkChoiceWindows(::UI::UIMain& uiMain) {
     uiMain.Templates().Register(PerkCellTemplate, [](SceneObject& root) { BuildPerkCell(root); });
     uiMain.AddPrefab<UILevelUp>("UILevelUp", [](SceneObject& root) {
         auto& window = root.AddComponent<UILevelUp>();

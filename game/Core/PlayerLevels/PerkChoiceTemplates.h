@@ -7,6 +7,6 @@ class UIMain;
 namespace Core::PlayerLevels {
 
 // The perk cell template ("UISelectPerkCell") and the two perk choice windows, three cells each.
-void RegisterPerkChoiceWindows(UI::UIMain& uiMain);
+void RegisterPerkChoiceWindows(::UI::UIMain& uiMain);
 
 } // namespace Core::PlayerLevels

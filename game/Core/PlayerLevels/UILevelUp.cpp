@@ -18,7 +18,7 @@ void UILevelUp::Setup(UISelectPerksContent* content, engine::ui::Text* levelText
 }
 
 void UILevelUp::Construct(engine::di::Container& container) {
-    UI::UIComponent::Construct(container);
+    ::UI::UIComponent::Construct(container);
     _playerLevelUpService = container.TryResolve<PlayerLevelUpService>();
     _perkService = container.TryResolve<Perks::PerkService>();
 }

@@ -20,7 +20,7 @@ class PlayerLevelUpService;
 class UISelectPerksContent;
 
 // The perk choice of a level-up; stays open until a perk is confirmed, which ends the level-up once.
-class UILevelUp final : public UI::UIComponent {
+class UILevelUp final : public ::UI::UIComponent {
 public:
     void Setup(UISelectPerksContent* content, engine::ui::Text* levelText);
     void Construct(engine::di::Container& container) override;
@@ -39,7 +39,7 @@ private:
 };
 
 // The perk choice of a reward; closes on confirm.
-class UISelectPerks final : public UI::UIComponent {
+class UISelectPerks final : public ::UI::UIComponent {
 public:
     void Setup(UISelectPerksContent* content);
     void SetContent(const engine::ecs::PackedEntityWithWorld& entity, const std::vector<Perks::PerkConfigPtr>& perkConfigs,

@@ -75,10 +75,10 @@ private:
 class SpawnFigureSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
 public:
     using Deps = engine::di::Deps<FigureFactory, FigureService, Inventories::InventoryService,
-                                  Infrastructure::AssetProvider, Levels::LevelService, UI::UIMainService,
+                                  Infrastructure::AssetProvider, Levels::LevelService, ::UI::UIMainService,
                                   Infrastructure::CameraProvider, Infrastructure::ICoroutineRunner>;
     SpawnFigureSystem(FigureFactory& factory, FigureService& figures, Inventories::InventoryService& inventory,
-                      Infrastructure::AssetProvider& assets, Levels::LevelService& levels, UI::UIMainService& uiMain,
+                      Infrastructure::AssetProvider& assets, Levels::LevelService& levels, ::UI::UIMainService& uiMain,
                       Infrastructure::CameraProvider& cameras, Infrastructure::ICoroutineRunner& routines)
         : _factory(factory), _figures(figures), _inventory(inventory), _assets(assets), _levels(levels),
           _uiMain(uiMain), _cameras(cameras), _routines(routines) {}
@@ -93,7 +93,7 @@ private:
     Inventories::InventoryService& _inventory;
     Infrastructure::AssetProvider& _assets;
     Levels::LevelService& _levels;
-    UI::UIMainService& _uiMain;
+    ::UI::UIMainService& _uiMain;
     Infrastructure::CameraProvider& _cameras;
     Infrastructure::ICoroutineRunner& _routines;
     FilterInject<Inc<TrySpawnFigureRequest, Common::Ecs::Commons::TimerDone>> _requests{this};

@@ -28,7 +28,7 @@ using engine::scene::SceneObject;
 constexpr int EndWindowSortingOrder = 110;
 
 template <class TWindow>
-void RegisterEndWindow(UI::UIMain& uiMain, const char* name, const char* title) {
+void RegisterEndWindow(::UI::UIMain& uiMain, const char* name, const char* title) {
     uiMain.AddPrefab<TWindow>(name, [title](SceneObject& root) {
         PopupRoot(root, EndWindowSortingOrder);
         auto& window = root.AddComponent<TWindow>();
@@ -66,7 +66,7 @@ void RegisterEndWindow(UI::UIMain& uiMain, const char* name, const char* title) 
 
 } // namespace
 
-void RegisterRunEndWindows(UI::UIMain& uiMain) {
+void RegisterRunEndWindows(::UI::UIMain& uiMain) {
     RegisterEndWindow<UIWinGame>(uiMain, "UIWinGame", "Victory");
     RegisterEndWindow<UILoseGame>(uiMain, "UILoseGame", "Defeat");
 }

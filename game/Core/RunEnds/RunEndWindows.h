@@ -7,6 +7,6 @@ class UIMain;
 namespace Core::RunEnds {
 
 // The run's win and lose pop-ups and the leave confirmation, built in code.
-void RegisterRunEndWindows(UI::UIMain& uiMain);
+void RegisterRunEndWindows(::UI::UIMain& uiMain);
 
 } // namespace Core::RunEnds

@@ -2,6 +2,8 @@
 
 #include "Common/Audio/AudioConfig.h"
 #include "Common/Configs/MapConfig.h"
+#include "Core/Levels/LevelConfig.h"
+#include "Core/Perks/PerkConfig.h"
 #include "Inventories/ItemConfig.h"
 #include "Inventories/ItemData.h"
 #include "UI/Tooltips/TooltipsConfig.h"
@@ -96,6 +98,38 @@ TEST(AssetProviderErrors, NameTheFileReadAndTheKey) {
         }
         std::filesystem::remove_all(root);
     }
+}
+
+// Battle tuning no battle can play is refused when it is read, naming the file and the key.
+TEST(AssetProviderErrors, RefuseBattleTuningNoBattleCanPlay) {
+    const auto root = std::filesystem::temp_directory_path() / "tb-asset-battle-errors";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Units");
+    std::ofstream(root / "Units" / "Bad.json") << R"({"UnitData": {"Stats": [{"Type": 2, "Value": 1}, {"Type": 0, "Value": 1}]}})";
+    std::ofstream(root / "Units" / "Good.json") << R"({})";
+    std::ofstream(root / "NoWave.json") << R"({"Id": "w", "BattleDatas": [{"EnemySets": [{"UnitConfigs": ["Units/Good"]}]}, {}]})";
+    std::ofstream(root / "EmptyWave.json") << R"({"Id": "e", "BattleDatas": [{"EnemySets": [{"UnitConfigs": []}]}]})";
+    std::ofstream(root / "Dot.json") << R"({"Id": "d", "Effects": [{"$type": "ChangeStat", "StatType": 2}, {"$type": "DotAttack"}]})";
+    engine::storage::Resources resources(root);
+    AssetProvider assets(resources);
+    const auto expectRefused = [&root](const auto& load, const char* file, const char* key) {
+        try {
+            load();
+            ADD_FAILURE() << file << " read";
+        } catch (const engine::storage::DataError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind((root / file).generic_string() + ": ", 0), 0U) << message;
+            EXPECT_NE(message.find(key), std::string::npos) << message;
+        }
+    };
+    expectRefused([&assets] { (void)assets.Load<Core::AutoBattles::Units::UnitConfig>("Units/Bad"); }, "Units/Bad.json",
+                  "UnitData.Stats[1].Type");
+    expectRefused([&assets] { (void)assets.Load<Core::Levels::LevelConfig>("NoWave"); }, "NoWave.json", "BattleDatas[1].EnemySets");
+    expectRefused([&assets] { (void)assets.Load<Core::Levels::LevelConfig>("EmptyWave"); }, "EmptyWave.json",
+                  "BattleDatas[0].EnemySets[0].UnitConfigs");
+    expectRefused([&assets] { (void)assets.Load<Core::Perks::PerkConfig>("Dot"); }, "Dot.json", "Effects[1]");
+    EXPECT_NE(assets.Load<Core::AutoBattles::Units::UnitConfig>("Units/Good"), nullptr);
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(AssetProviderTest, DuplicateIdsKeepTheFirstAndCostOneErrorEach) {

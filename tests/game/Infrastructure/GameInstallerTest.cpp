@@ -23,6 +23,11 @@
 #include "Infrastructure/CoreGameInstaller.h"
 #include "Infrastructure/SystemFactory.h"
 #include "Scenes/GameScenes.h"
+#include "Core/AutoBattles/BattleSteps.h"
+#include "Core/AutoBattles/Damages/DamageComponents.h"
+#include "Core/AutoBattles/Stats/StatComponents.h"
+#include "Core/AutoBattles/Units/UnitComponents.h"
+#include "Common/Ecs/Features/MakeDestroySystem.h"
 #include "UI/UIMain.h"
 #include "UI/UIMainService.h"
 #include "Core/UI/CoreGame.h"
@@ -188,7 +193,7 @@ private:
 class CountNewSystem final : public engine::ecs::IEcsRunSystem {
 public:
     void Run(engine::ecs::Systems& systems) override {
-        Counts.push_back(systems.GetWorld().Filter<NewTag>().End().GetEntitiesCount());
+        Counts.push_back(systems.GetWorld().Filter<NewTag, Marker>().End().GetEntitiesCount());
     }
     std::vector<int> Counts;
 };
@@ -234,8 +239,8 @@ TEST_F(GameInstallerTest, ScenePlumbingResolvesInBothPlayScenes) {
         EXPECT_EQ(container.Resolve<Infrastructure::CameraProvider>().MainCamera(), camera) << name;
         EXPECT_NE(container.TryResolve<Infrastructure::ISystemFactory>(), nullptr);
         // The scene's window host, and its sounds parent for the project's sounds.
-        EXPECT_EQ(&container.Resolve<UI::UIMainService>().GetUIMain(),
-                  scene->FindObject("UI")->GetComponent<UI::UIMain>()) << name;
+        EXPECT_EQ(&container.Resolve<::UI::UIMainService>().GetUIMain(),
+                  scene->FindObject("UI")->GetComponent<::UI::UIMain>()) << name;
         EXPECT_EQ(container.Resolve<::Common::Audio::SoundsParentProvider>().SoundsParent(),
                   &scene->FindObject("Sounds")->GetTransform()) << name;
     }
@@ -284,6 +289,28 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
           Is<Run::ChangeAutoBattleStateToLoseGameStateSystem>()}) {
         gameplayOrder.push_back(run);
     }
+    // The battle: preparation and units, stats, effects, then damage, with their one-pass flags
+    // deleted where their readers are done.
+    namespace Battle = ::Core::AutoBattles;
+    const auto step = Is<Battle::BattleStepSystem>();
+    const auto steps = [&gameplayOrder, &step](int count) { gameplayOrder.insert(gameplayOrder.end(), count, step); };
+    steps(6);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Units::UpdateOrderInLayer>>());
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Units::PlayActionAnimationEvent>>());
+    steps(3);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Stats::TryStartScale>>());
+    steps(2);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Stats::UpdateCurrentStats>>());
+    steps(8);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasDamage>>());
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasDied>>());
+    steps(3);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasDodge>>());
+    steps(2);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::Critable>>());
+    steps(3);
+    gameplayOrder.push_back(Is<Ecs::Features::MakeDestroySystem<Battle::Damages::DealDamage>>());
+    steps(2);
     namespace Board = ::Core::Quadrels;
     for (const SystemCheck& board :
          {Is<Board::InitFieldSystem>(), Is<Board::InitFigureSlotSystem>(), Is<Board::SpawnFigureSystem>(),

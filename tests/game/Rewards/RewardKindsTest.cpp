@@ -122,9 +122,9 @@ TEST_F(RewardKindsTest, GiveItemsByConditionGrantsAndShowsTheFirstPassingSetupOn
 TEST(CompleteCurrentLevel, CompletesTheFirstUncompletedLevelWithItsBattleCountAndLeavesLaterOnes) {
     SaveTesting::SaveTestApp app{R"({"AutoSavePeriod": 300, "LevelsConfig": "Levels/Levels"})"};
     app.WriteResource("Levels/Levels", R"({"Levels": ["Levels/A", "Levels/B", "Levels/C"]})");
-    app.WriteResource("Levels/A", R"({"Id": "a", "BattleDatas": [{}, {}]})");
-    app.WriteResource("Levels/B", R"({"Id": "b", "BattleDatas": [{}, {}, {}]})");
-    app.WriteResource("Levels/C", R"({"Id": "c", "BattleDatas": [{}]})");
+    app.WriteResource("Levels/A", R"({"Id": "a", "BattleDatas": [{"EnemySets": [{"UnitConfigs": ["Units/Wave"]}]}, {"EnemySets": [{"UnitConfigs": ["Units/Wave"]}]}]})");
+    app.WriteResource("Levels/B", R"({"Id": "b", "BattleDatas": [{"EnemySets": [{"UnitConfigs": ["Units/Wave"]}]}, {"EnemySets": [{"UnitConfigs": ["Units/Wave"]}]}, {"EnemySets": [{"UnitConfigs": ["Units/Wave"]}]}]})");
+    app.WriteResource("Levels/C", R"({"Id": "c", "BattleDatas": [{"EnemySets": [{"UnitConfigs": ["Units/Wave"]}]}]})");
     app.MakeServices();
     app.Init->Initialize();
     engine::di::Container container;

@@ -38,7 +38,7 @@ public:
     void StopCoroutine(engine::core::RoutineHandle) override {}
 };
 
-engine::ui::Button& ButtonAt(UI::UIComponent& window, const char* name) {
+engine::ui::Button& ButtonAt(::UI::UIComponent& window, const char* name) {
     auto* found = Common::Utils::Helper::FindRecursive(window.Transform(), name);
     EXPECT_NE(found, nullptr) << name;
     return *found->GetObject().GetComponent<engine::ui::Button>();

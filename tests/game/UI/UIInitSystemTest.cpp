@@ -17,7 +17,7 @@ TEST(UIInitSystem, OpensAndShowsTheMainWindowWhenTheGroupStarts) {
     ui.AddWindow<testing_ui::MainWindow>("CoreGame", &log);
     engine::ecs::World world;
     engine::ecs::Systems systems(world);
-    systems.Add(std::make_shared<UI::UIInitSystem<testing_ui::MainWindow>>(ui.Service()));
+    systems.Add(std::make_shared<::UI::UIInitSystem<testing_ui::MainWindow>>(ui.Service()));
     EXPECT_TRUE(ui.Service().OpenUI().empty());
 
     systems.Init();

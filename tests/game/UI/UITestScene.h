@@ -34,15 +34,15 @@ public:
     [[nodiscard]] virtual int Counter() const = 0;
 };
 
-class LoggedWindow : public UI::UIComponent {
+class LoggedWindow : public ::UI::UIComponent {
 public:
     WindowLog* Log = nullptr;
     void OnShowStarted() override {
-        UI::UIComponent::OnShowStarted();
+        ::UI::UIComponent::OnShowStarted();
         if (Log) ++Log->ShowStarted;
     }
     void OnShowEnded() override {
-        UI::UIComponent::OnShowEnded();
+        ::UI::UIComponent::OnShowEnded();
         if (Log) ++Log->ShowEnded;
     }
     void OnHide() override {
@@ -65,7 +65,7 @@ public:
 class PanelWindow final : public LoggedWindow {};
 
 // A window class no template is made of.
-class MissingWindow final : public UI::UIComponent {};
+class MissingWindow final : public ::UI::UIComponent {};
 
 class UITestScene {
 public:
@@ -75,8 +75,8 @@ public:
         engine::core::Time::Reset();
         sceneData = &scene.CreateObject("SceneData").AddComponent<Common::Ecs::Shared::CoreSceneData>();
         auto& host = scene.CreateObject("UI");
-        uiMain = &host.AddComponent<UI::UIMain>(routines);
-        UI::UIHolders holders;
+        uiMain = &host.AddComponent<::UI::UIMain>(routines);
+        ::UI::UIHolders holders;
         holders.UIHolder = &host.CreateChild("Windows").GetTransform();
         holders.UIHolderPopup = &host.CreateChild("Popups").GetTransform();
         holders.TooltipsHolder = &host.CreateChild("Tooltips").GetTransform();
@@ -85,14 +85,14 @@ public:
         auto shared = std::make_shared<Common::Ecs::Shared::CoreSharedData>();
         shared->SceneData = sceneData;
         container.Bind<Common::Ecs::Shared::SharedDataProvider>();
-        container.Bind<UI::UIMainService>();
+        container.Bind<::UI::UIMainService>();
         container.Resolve<Common::Ecs::Shared::SharedDataProvider>().SetSharedData(std::move(shared));
     }
     ~UITestScene() { engine::core::Time::Reset(); }
     UITestScene(const UITestScene&) = delete;
     UITestScene& operator=(const UITestScene&) = delete;
 
-    UI::UIMainService& Service() { return container.Resolve<UI::UIMainService>(); }
+    ::UI::UIMainService& Service() { return container.Resolve<::UI::UIMainService>(); }
 
     // A template of the window class under its name; its windows log into log.
     template <class TWindow>
@@ -120,7 +120,7 @@ public:
     engine::scene::Scene& scene;
     engine::di::Container container;
     Common::Ecs::Shared::CoreSceneData* sceneData = nullptr;
-    UI::UIMain* uiMain = nullptr;
+    ::UI::UIMain* uiMain = nullptr;
 };
 
 } // namespace testing_ui

@@ -20,6 +20,12 @@ struct SpawnEffectData {
     float LifeTime = 0;
 
     [[nodiscard]] bool IsValid() const { return !Prefab.empty(); }
+
+    template <class V>
+    void Fields(V& v) {
+        v("Prefab", Prefab);
+        v("LifeTime", LifeTime);
+    }
 };
 
 // A request to spawn an effect at a point, optionally under a parent and flying to an end point.

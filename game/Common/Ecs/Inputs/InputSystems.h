@@ -98,10 +98,10 @@ private:
 // new press starts its own count, so a click never repeats while another finger stays down.
 class JustClickInputSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
 public:
-    using Deps = engine::di::Deps<Infrastructure::AssetProvider, Infrastructure::CameraProvider, UI::UIMainService,
+    using Deps = engine::di::Deps<Infrastructure::AssetProvider, Infrastructure::CameraProvider, ::UI::UIMainService,
                                   Shared::SharedDataProvider>;
     JustClickInputSystem(Infrastructure::AssetProvider& assets, const Infrastructure::CameraProvider& cameras,
-                         const UI::UIMainService& uiMain, const Shared::SharedDataProvider& sharedDataProvider)
+                         const ::UI::UIMainService& uiMain, const Shared::SharedDataProvider& sharedDataProvider)
         : _assets(assets), _cameras(cameras), _uiMain(uiMain), _sharedDataProvider(sharedDataProvider) {}
 
     void Run(engine::ecs::Systems& systems) override;
@@ -109,7 +109,7 @@ public:
 private:
     Infrastructure::AssetProvider& _assets;
     const Infrastructure::CameraProvider& _cameras;
-    const UI::UIMainService& _uiMain;
+    const ::UI::UIMainService& _uiMain;
     const Shared::SharedDataProvider& _sharedDataProvider;
     engine::ecs::FilterInject<engine::ecs::Inc<PlayerInput>> _filter{this};
     engine::ecs::PoolInject<PlayerInput> _inputs{this};
@@ -123,10 +123,10 @@ inline constexpr float TouchRaycastDistance = 100.0F;
 template <class TData>
 class GestureRaycastSystem : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
 public:
-    using Deps = engine::di::Deps<Infrastructure::AssetProvider, Infrastructure::CameraProvider, UI::UIMainService,
+    using Deps = engine::di::Deps<Infrastructure::AssetProvider, Infrastructure::CameraProvider, ::UI::UIMainService,
                                   Shared::SharedDataProvider, InteractObjectService, engine::physics::PhysicsWorld>;
     GestureRaycastSystem(Infrastructure::AssetProvider& assets, const Infrastructure::CameraProvider& cameras,
-                         const UI::UIMainService& uiMain, const Shared::SharedDataProvider& sharedDataProvider,
+                         const ::UI::UIMainService& uiMain, const Shared::SharedDataProvider& sharedDataProvider,
                          InteractObjectService& interactObjects, const engine::physics::PhysicsWorld& physics)
         : _assets(assets), _cameras(cameras), _uiMain(uiMain), _sharedDataProvider(sharedDataProvider),
           _interactObjects(interactObjects), _physics(physics) {}
@@ -164,7 +164,7 @@ protected:
 private:
     Infrastructure::AssetProvider& _assets;
     const Infrastructure::CameraProvider& _cameras;
-    const UI::UIMainService& _uiMain;
+    const ::UI::UIMainService& _uiMain;
     const Shared::SharedDataProvider& _sharedDataProvider;
     InteractObjectService& _interactObjects;
     const engine::physics::PhysicsWorld& _physics;

@@ -29,7 +29,7 @@ glm::vec3 ProxyInput::ToViewport(const engine::scene::Camera* camera, const glm:
             screenPoint.z};
 }
 
-bool ProxyInput::IsAnyPopups(const UI::UIMainService& uiMain, const Shared::SharedDataProvider& sharedDataProvider) {
+bool ProxyInput::IsAnyPopups(const ::UI::UIMainService& uiMain, const Shared::SharedDataProvider& sharedDataProvider) {
     const auto* shared = sharedDataProvider.GetSharedData();
     if (shared == nullptr || shared->SceneData == nullptr || shared->SceneData->UIMain() == nullptr) return false;
     return uiMain.IsAnyPopups();

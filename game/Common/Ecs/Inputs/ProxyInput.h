@@ -24,7 +24,7 @@ struct ProxyInput {
     // screen's size is used.
     [[nodiscard]] static glm::vec3 ToViewport(const engine::scene::Camera* camera, const glm::vec3& screenPoint);
     // Whether a pop-up window is open; a scene without an interface host has none.
-    [[nodiscard]] static bool IsAnyPopups(const UI::UIMainService& uiMain,
+    [[nodiscard]] static bool IsAnyPopups(const ::UI::UIMainService& uiMain,
                                           const Shared::SharedDataProvider& sharedDataProvider);
     // Screen height over screen width, by the camera when there is one; throws std::logic_error
     // for a width of zero.

@@ -19,7 +19,7 @@ using AdsTesting::AdsTestApp;
 using Common::Ads::FakeInterstitialAdsWindow;
 using Common::Ads::FakeRewardedAdsWindow;
 
-engine::ui::Button& ButtonOf(UI::UIComponent& window, const char* name) {
+engine::ui::Button& ButtonOf(::UI::UIComponent& window, const char* name) {
     auto* found = Common::Utils::Helper::FindRecursive(window.Transform(), name);
     EXPECT_NE(found, nullptr) << name;
     return *found->GetObject().GetComponent<engine::ui::Button>();
@@ -88,7 +88,7 @@ TEST_F(FakeAdsServicesTest, EachSubstituteWindowActsOnce) {
         } else {
             ads.Rewarded->ShowRewardedIfPossible(request);
         }
-        UI::UIComponent* window = c.Interstitial ? static_cast<UI::UIComponent*>(Interstitial()) : Rewarded();
+        ::UI::UIComponent* window = c.Interstitial ? static_cast<::UI::UIComponent*>(Interstitial()) : Rewarded();
         ASSERT_NE(window, nullptr);
         auto& button = ButtonOf(*window, c.Button);
         button.OnClick.Emit();

@@ -18,7 +18,7 @@ namespace {
 using Common::Audio::AudioButton;
 
 // A pause window with its audio toggle, as the run's pause window carries one.
-class PauseWindow final : public UI::UIComponent, public Common::Audio::IAudioButtonHolder {
+class PauseWindow final : public ::UI::UIComponent, public Common::Audio::IAudioButtonHolder {
 public:
     [[nodiscard]] bool IsPopup() const override { return true; }
     [[nodiscard]] AudioButton& GetAudioButton() const override { return *Button; }

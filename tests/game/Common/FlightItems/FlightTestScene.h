@@ -43,7 +43,7 @@ struct FlightScene : testing::Test {
     std::unique_ptr<engine::storage::Resources> resources;
     std::unique_ptr<Infrastructure::AssetProvider> assets;
     std::shared_ptr<Common::Ecs::Shared::CoreSharedData> shared = std::make_shared<Common::Ecs::Shared::CoreSharedData>();
-    UI::UIMain* uiMain = nullptr;
+    ::UI::UIMain* uiMain = nullptr;
     engine::scene::Transform* flightLayer = nullptr;
     engine::scene::Camera* camera = nullptr;
 
@@ -67,7 +67,7 @@ struct FlightScene : testing::Test {
         auto& canvas = scene->CreateObject("Canvas");
         canvas.AddComponent<engine::ui::Canvas>();
         canvas.AddComponent<engine::ui::RectTransform>().Stretch();
-        uiMain = &canvas.AddComponent<UI::UIMain>(routines);
+        uiMain = &canvas.AddComponent<::UI::UIMain>(routines);
         auto& layer = canvas.CreateChild("FlightItems");
         layer.AddComponent<engine::ui::RectTransform>().Stretch();
         flightLayer = &layer.GetTransform();
@@ -90,7 +90,7 @@ struct FlightScene : testing::Test {
         container.BindInstance(*assets);
         container.Bind<Common::Ecs::Shared::SharedDataProvider>();
         container.Bind<Infrastructure::CameraProvider>();
-        container.Bind<UI::UIMainService>();
+        container.Bind<::UI::UIMainService>();
         container.Resolve<Common::Ecs::Shared::SharedDataProvider>().SetSharedData(shared);
     }
     void TearDown() override {

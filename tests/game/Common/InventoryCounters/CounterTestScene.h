@@ -27,7 +27,7 @@
 namespace countertest {
 
 // A window with the counter bar, as the run's HUD and the lobby screen carry it.
-class BarWindow final : public UI::UIComponent, public Common::InventoryCounters::IInventoryCountersHudHolder {
+class BarWindow final : public ::UI::UIComponent, public Common::InventoryCounters::IInventoryCountersHudHolder {
 public:
     Common::InventoryCounters::InventoryCountersHud* Hud = nullptr;
     Common::InventoryCounters::InventoryCountersHud* GetInventoryCountersHud() override { return Hud; }

@@ -36,6 +36,8 @@ public:
         WriteResource("GameSettings", settingsJson);
         WriteResource("Items/Coin", R"({"Id": "coin", "TextSpriteName": "coin_icon"})");
         WriteResource("Items/Gem", R"({"Id": "gem", "TextSpriteName": "gem_icon"})");
+        // The one-unit wave test levels give each battle.
+        WriteResource("Units/Wave", "{}");
         std::filesystem::create_directories(Root / "data");
         engine::app::ApplicationOptions options;
         options.ResourcesDir = Root / "resources";

@@ -1,6 +1,12 @@
 #include "Core/Conditions/ActionConditions.h"
 
+#include "Core/AutoBattles/BattleRounds/BattleRoundProvider.h"
+#include "Core/AutoBattles/Stats/StatComponents.h"
+
 #include "engine/core/Random.h"
+#include "engine/ecs/World.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/ReadContext.h"
 #include "engine/di/Container.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +90,83 @@ TEST(ActionConditions, EndActionTagsComparesTheEndedActionsTags) {
         EXPECT_EQ(condition.IsDone(&data, container), c.Expected);
         EXPECT_FALSE(condition.IsDone(nullptr, container));
     }
+}
+
+// The round tests read the battle's round provider; without one (outside the battle) they fail.
+TEST(ActionConditions, RoundTestsCountRoundsFromOneAndAddTheUnitsStats) {
+    using Core::AutoBattles::Stats::StatType;
+    engine::di::Container outside;
+    EXPECT_FALSE(CurrentBattleMove{}.IsDone(nullptr, outside));
+    engine::di::Container container;
+    container.Bind<Core::AutoBattles::BattleRounds::BattleRoundProvider>();
+    auto& rounds = container.Resolve<Core::AutoBattles::BattleRounds::BattleRoundProvider>();
+    engine::ecs::World world;
+    const auto unit = world.NewEntity();
+    world.GetPool<Core::AutoBattles::Stats::CurrentStats>().Add(unit).Value[StatType::ComboChance] = 1.9F;
+    CheckConditionData data;
+    data.Entity = world.PackEntityWithWorld(unit);
+    struct Case {
+        int Count;
+        std::vector<StatType> Stats;
+        std::vector<bool> Rounds;  // rounds 1 to 5
+    };
+    const Case cases[] = {
+        {1, {}, {true, true, true, true, true}},
+        {2, {}, {true, false, true, false, true}},
+        {0, {}, {true, false, false, false, false}},
+        {1, {StatType::ComboChance}, {true, false, true, false, true}},  // 1 + 1.9 truncated = 2
+        {-1, {StatType::ComboChance}, {true, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        CurrentMoveMultiplicity condition;
+        condition.Count = c.Count;
+        condition.StatTypes = c.Stats;
+        for (int round = 1; round <= 5; ++round) {
+            rounds.CurrentRound = round;
+            EXPECT_EQ(condition.IsDone(&data, container), c.Rounds[static_cast<std::size_t>(round - 1)])
+                << c.Count << " round " << round;
+        }
+    }
+    CurrentMoveMultiplicity needsUnit;
+    needsUnit.Count = 1;
+    needsUnit.StatTypes = {StatType::ComboChance};
+    EXPECT_FALSE(needsUnit.IsDone(nullptr, container));
+    rounds.CurrentRound = 3;
+    CurrentBattleMove move;
+    move.Count = 3;
+    EXPECT_TRUE(move.IsDone(nullptr, container));
+}
+
+TEST(ActionConditions, UnitTestsReadTheUnitsStatsAndHitPoints) {
+    using Core::AutoBattles::Stats::StatType;
+    engine::di::Container container;
+    engine::ecs::World world;
+    const auto unit = world.NewEntity();
+    world.GetPool<Core::AutoBattles::Stats::CurrentStats>().Add(unit).Value[StatType::CounterChance] = 0.5F;
+    world.GetPool<Core::AutoBattles::Stats::CurrentHp>().Add(unit).Value = 25;
+    world.GetPool<Core::AutoBattles::Stats::FinalHp>().Add(unit).Value = 100;
+    CheckConditionData data;
+    data.Entity = world.PackEntityWithWorld(unit);
+    StatChance chance;
+    chance.StatType = StatType::CounterChance;
+    for (const auto& [draw, expected] : {std::pair{0.49F, true}, std::pair{0.5F, false}}) {
+        engine::core::ScriptedRandom random;
+        const engine::core::ScopedRandomSource scope(random);
+        random.PushFloat(draw);
+        EXPECT_EQ(chance.IsDone(&data, container), expected) << draw;
+    }
+    EXPECT_FALSE(chance.IsDone(nullptr, container)) << "needs a unit";
+    auto read = [&](const char* json) {
+        CurrentHpPercent condition;
+        engine::storage::ReadContext ctx("test");
+        engine::storage::ReadJsonText(json, condition, ctx);
+        return condition.IsDone(&data, container);
+    };
+    EXPECT_TRUE(read(R"({"_sign": 4, "Value": 0.3})"));   // 0.25 < 0.3
+    EXPECT_FALSE(read(R"({"_sign": 2, "Value": 0.3})"));  // not above
+    EXPECT_TRUE(read(R"({"_sign": 0, "Value": 0.25})"));
+    world.DelEntity(unit);
+    EXPECT_FALSE(read(R"({"_sign": 4, "Value": 0.3})")) << "a gone unit passes nothing";
 }
 
 } // namespace

@@ -84,13 +84,8 @@ struct RunSceneTest : testing::Test {
         app->RunFrame(0.02F);
         app->Quit();
         auto& scene = Start();
+        // The first pass makes the character.
         app->RunFrame(0.02F);
-        auto& world = scene.Resolve<CoreStateMachineService>().World();
-        engine::ecs::Entity character = 0;
-        Common::Ecs::EcsFactory::AddNew<Core::AutoBattles::Units::Character>(world, character);
-        world.GetPool<Core::Perks::Perks>().Add(character).Value = std::make_shared<Core::Perks::PerkList>();
-        scene.Resolve<Core::AutoBattles::Units::CharacterService>().SetCharacter(
-            Common::Ecs::EcsFactory::GetPackedEntity(character, world));
         return scene;
     }
 };
@@ -168,7 +163,7 @@ TEST_F(RunSceneTest, TheBoardsRewardPhaseShowsEachDueLevelUpInTurn) {
     Step<AutoBattleState, EndAutoBattleState>(scene);
     Step<EndAutoBattleState, QuadrelState>(scene);
     auto& levels = scene.Resolve<Core::PlayerLevels::PlayerLevelUpService>();
-    auto& ui = scene.Resolve<UI::UIMainService>();
+    auto& ui = scene.Resolve<::UI::UIMainService>();
     scene.Resolve<Core::PlayerLevels::ExpService>().GiveExp(20);
     app->RunFrame(0.02F);
     ASSERT_EQ(levels.GetLevel(), 3);

@@ -14,7 +14,7 @@ namespace {
 using namespace Core::Levels;
 
 // The lobby's main window, as far as the panel is concerned.
-class PanelHolderWindow final : public UI::UIComponent, public ICurrentLevelInformationPanelHolder {
+class PanelHolderWindow final : public ::UI::UIComponent, public ICurrentLevelInformationPanelHolder {
 public:
     CurrentLevelInformationPanel* Panel = nullptr;
     [[nodiscard]] CurrentLevelInformationPanel* GetCurrentLevelInformationPanel() const override { return Panel; }
@@ -29,7 +29,7 @@ struct CurrentLevelInformationPanelTest : testing::Test {
 
     void SetUp() override {
         app.WriteResource("Levels/LevelsConfig", R"({"Levels": ["Levels/A"]})");
-        app.WriteResource("Levels/A", R"({"Id": "a", "FullTitle": "Chapter 1: Woods", "BattleDatas": [{}]})");
+        app.WriteResource("Levels/A", R"({"Id": "a", "FullTitle": "Chapter 1: Woods", "BattleDatas": [{"EnemySets": [{"UnitConfigs": ["Units/Wave"]}]}]})");
         app.Init->Initialize();
         levels = std::make_unique<LevelUtils>(*app.Assets, *app.Provider);
         ui.uiMain->AddPrefab<PanelHolderWindow>("Main", [this](engine::scene::SceneObject& root) {

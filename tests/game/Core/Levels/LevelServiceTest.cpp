@@ -23,8 +23,8 @@ struct LevelServiceTest : testing::Test {
     void SetUp() override {
         app.WriteResource("Levels/LevelsConfig", R"({"Levels": ["Levels/A", "Levels/B"]})");
         app.WriteResource("Levels/A", R"({"Id": "a", "BaseEnemyScaleValue": 0.5, "QuadrelConfig": "Quadrels/Board",
-            "BattleDatas": [{"Blocks": 1}, {"Blocks": 2}, {"Blocks": 3, "BossWave": true}]})");
-        app.WriteResource("Levels/B", R"({"Id": "b", "BattleDatas": [{"Blocks": 9}]})");
+            "BattleDatas": [{"EnemySets": [{"UnitConfigs": ["Units/Wave"]}], "Blocks": 1}, {"EnemySets": [{"UnitConfigs": ["Units/Wave"]}], "Blocks": 2}, {"EnemySets": [{"UnitConfigs": ["Units/Wave"]}], "Blocks": 3, "BossWave": true}]})");
+        app.WriteResource("Levels/B", R"({"Id": "b", "BattleDatas": [{"EnemySets": [{"UnitConfigs": ["Units/Wave"]}], "Blocks": 9}]})");
         app.WriteResource("Quadrels/Board", R"({"FieldSize": {"x": 6, "y": 7},
             "CellLayerMaterials": ["Quadrels/Materials/CellLayer0"], "FigurePrefabs": ["Quadrels/Figures/Single"],
             "FigurePartSprites": ["part_red"]})");

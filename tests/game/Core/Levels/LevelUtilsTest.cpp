@@ -16,7 +16,7 @@ using Core::Levels::LevelUtils;
 using SaveTesting::SaveTestApp;
 
 constexpr const char* Settings = R"({"AutoSavePeriod": 300, "LevelsConfig": "Levels/LevelsConfig"})";
-constexpr const char* OneBattle = R"([{"Blocks": 1}])";
+constexpr const char* OneBattle = R"([{"EnemySets": [{"UnitConfigs": ["Units/Wave"]}], "Blocks": 1}])";
 
 struct LevelUtilsTest : testing::Test {
     SaveTestApp app{Settings};
@@ -81,13 +81,13 @@ TEST_F(LevelUtilsTest, TuningThatCannotGiveACurrentLevelNamesTheFileAndKey) {
         {"a null level", R"({"Levels": ["Levels/A", null]})", nullptr, {"LevelsConfig.json", "Levels[1]", "config"}},
         {"a level without battles", nullptr, R"({"Id": "b", "BattleDatas": []})",
          {"LevelsConfig.json", "Levels[1]", "Levels/B", "battle"}},
-        {"a level without an id", nullptr, R"({"BattleDatas": [{}]})", {"Levels[1]", "Levels/B", "id"}},
+        {"a level without an id", nullptr, R"({"BattleDatas": [{"EnemySets": [{"UnitConfigs": ["Units/Wave"]}]}]})", {"Levels[1]", "Levels/B", "id"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         SaveTestApp broken{Settings};
         broken.WriteResource("Levels/LevelsConfig", c.Config ? c.Config : R"({"Levels": ["Levels/A", "Levels/B"]})");
-        broken.WriteResource("Levels/A", R"({"Id": "a", "BattleDatas": [{}]})");
+        broken.WriteResource("Levels/A", R"({"Id": "a", "BattleDatas": [{"EnemySets": [{"UnitConfigs": ["Units/Wave"]}]}]})");
         if (c.LevelB) broken.WriteResource("Levels/B", c.LevelB);
         broken.Init->Initialize();
         const LevelUtils levels(*broken.Assets, *broken.Provider);

@@ -33,7 +33,7 @@ using Core::Levels::UI::LeaveLevelConfirmationWindow;
 using engine::core::Time;
 
 // The run's main window as far as the pause button goes.
-class RunWindow final : public UI::UIComponent, public Core::Pauses::IOpenLevelPauseWindowButtonHolder {
+class RunWindow final : public ::UI::UIComponent, public Core::Pauses::IOpenLevelPauseWindowButtonHolder {
 public:
     [[nodiscard]] OpenLevelPauseWindowButton* GetOpenLevelPauseWindowButton() const override { return Button; }
     OpenLevelPauseWindowButton* Button = nullptr;
@@ -94,7 +94,7 @@ struct LevelPauseWindowServiceTest : testing::Test {
         ui.Step();
     }
     int OpenPauseWindows() { return static_cast<int>(ui.Service().GetAllOpen<LevelPauseWindow>().size()); }
-    engine::ui::Button& ButtonOf(UI::UIComponent& window, const char* path) {
+    engine::ui::Button& ButtonOf(::UI::UIComponent& window, const char* path) {
         return *window.GetTransform().Find(path)->GetObject().GetComponent<engine::ui::Button>();
     }
 };

@@ -1,6 +1,9 @@
 #include "Core/Perks/PerkService.h"
 
 #include "Common/Ecs/EcsFactory.h"
+#include "Common/Ecs/Shared/SharedDataProvider.h"
+#include "Core/AutoBattles/AutoBattleProvider.h"
+#include "Core/AutoBattles/BattleEffects/BattleEffectFactory.h"
 
 #include "engine/ecs/World.h"
 
@@ -23,7 +26,10 @@ TEST(PerkService, PerksAreAppendedInOrderAndAPerkGivenTwiceIsOwnedTwice) {
     const auto unit = world.PackEntityWithWorld(world.NewEntity());
     const auto a = MakePerk("a");
     const auto b = MakePerk("b");
-    PerkService service;
+    Common::Ecs::Shared::SharedDataProvider shared;
+    Core::AutoBattles::AutoBattleProvider battles;
+    Core::AutoBattles::BattleEffects::BattleEffectFactory effects(shared, battles);
+    PerkService service(effects);
     service.AddPerks({a, nullptr}, unit, false);
     service.AddPerks({b, a}, unit, true);
     const auto& list = *Common::Ecs::EcsFactory::Get<Perks>(unit).Value;

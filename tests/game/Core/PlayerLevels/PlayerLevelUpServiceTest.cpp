@@ -19,13 +19,13 @@ namespace {
 using run_levels_testing::RunLevelScene;
 using namespace Core::PlayerLevels;
 
-engine::scene::SceneObject& Child(UI::UIComponent& window, const char* name) {
+engine::scene::SceneObject& Child(::UI::UIComponent& window, const char* name) {
     auto* found = Common::Utils::Helper::FindRecursive(window.Transform(), name);
     if (found == nullptr) throw std::logic_error(std::string("no ") + name);
     return found->GetObject();
 }
 
-engine::ui::Button& ButtonOf(UI::UIComponent& window, const char* name) {
+engine::ui::Button& ButtonOf(::UI::UIComponent& window, const char* name) {
     return *Child(window, name).GetComponent<engine::ui::Button>();
 }
 

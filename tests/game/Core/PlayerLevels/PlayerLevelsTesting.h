@@ -4,6 +4,9 @@
 // and recorded.
 #include "Core/Conditions/Condition.h"
 #include "Core/Perks/ICharacterEntityHolder.h"
+#include "Common/Ecs/Shared/SharedDataProvider.h"
+#include "Core/AutoBattles/AutoBattleProvider.h"
+#include "Core/AutoBattles/BattleEffects/BattleEffectFactory.h"
 #include "Core/Perks/PerkService.h"
 #include "Core/PlayerLevels/ExpService.h"
 #include "Core/PlayerLevels/LevelRequirementService.h"
@@ -102,6 +105,8 @@ struct RunLevelScene {
         c.BindInstanceInterfaces<Core::Conditions::IConditionService>(conditions);
         c.BindInstanceInterfaces<Rewards::IRewardService>(rewards);
         c.BindInstanceInterfaces<Core::Perks::ICharacterEntityHolder>(character);
+        c.Bind<Core::AutoBattles::AutoBattleProvider>();
+        c.Bind<Core::AutoBattles::BattleEffects::BattleEffectFactory>();
         c.Bind<Core::Perks::PerkService>();
         c.Bind<Core::PlayerLevels::ExpService>();
         c.Bind<Core::PlayerLevels::PlayerLevelUpService>();

@@ -51,7 +51,7 @@ TEST(LeaveLevelService, ADoubleTapOnBackToLobbyReportsOneExitAndEndsNoRun) {
         ASSERT_NE(container, nullptr);
         container->Resolve<Core::Levels::UI::LeaveLevelConfirmationWindowService>().ShowWindow();
         Core::Levels::UI::LeaveLevelConfirmationWindow* window = nullptr;
-        ASSERT_TRUE(container->Resolve<UI::UIMainService>().TryGetOpen(window));
+        ASSERT_TRUE(container->Resolve<::UI::UIMainService>().TryGetOpen(window));
         auto* button = Common::Utils::Helper::FindRecursive(window->Transform(), "BackToLobbyButton");
         ASSERT_NE(button, nullptr);
         button->GetObject().GetComponent<engine::ui::Button>()->OnClick.Emit();

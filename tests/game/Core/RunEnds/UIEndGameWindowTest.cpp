@@ -57,7 +57,7 @@ struct UIEndGameWindowTest : testing::Test {
         return window;
     }
 
-    static engine::scene::SceneObject& Child(UI::UIComponent& window, const char* name) {
+    static engine::scene::SceneObject& Child(::UI::UIComponent& window, const char* name) {
         auto* found = Common::Utils::Helper::FindRecursive(window.Transform(), name);
         EXPECT_NE(found, nullptr) << name;
         return found->GetObject();

@@ -34,10 +34,10 @@ struct AutoBattleIntroductionWindowServiceTest : testing::Test {
         run.uiMain->AddPrefab<AutoBattleIntroductionWindow>("AutoBattleIntroductionWindow", [](engine::scene::SceneObject& root) {
             root.AddComponent<engine::ui::RectTransform>().Stretch();
             auto& panel = root.CreateChild("Panel");
-            UI::WindowParts::Rect(panel, {400, 200});
-            auto& text = UI::WindowParts::Label(panel, "Text", {380, 150}, {0, 0}, 30, ShortText);
+            ::UI::WindowParts::Rect(panel, {400, 200});
+            auto& text = ::UI::WindowParts::Label(panel, "Text", {380, 150}, {0, 0}, 30, ShortText);
             auto& exitView = panel.CreateChild("ExitView");
-            auto& close = UI::WindowParts::PictureButton(root, "CloseButton", "button_ok", {300, 90}, {0, -400}, "Go");
+            auto& close = ::UI::WindowParts::PictureButton(root, "CloseButton", "button_ok", {300, 90}, {0, -400}, "Go");
             root.AddComponent<AutoBattleIntroductionWindow>().Setup(&text, &close, &panel.GetTransform(), &exitView);
         });
         run.container.Bind<Core::CoreStateMachines::CoreStateMachineService>();

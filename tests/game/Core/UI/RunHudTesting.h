@@ -62,7 +62,7 @@ public:
     [[nodiscard]] std::string Phase() { return std::string(Core::CoreStateMachines::CurrentCoreStateName(World())); }
     Core::UI::CoreGame& Hud() {
         Core::UI::CoreGame* hud = nullptr;
-        EXPECT_TRUE(Resolve<UI::UIMainService>().TryGetOpen(hud));
+        EXPECT_TRUE(Resolve<::UI::UIMainService>().TryGetOpen(hud));
         return *hud;
     }
 

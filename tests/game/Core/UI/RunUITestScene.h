@@ -39,7 +39,7 @@
 namespace testing_run_ui {
 
 // The run window as far as the flying texts and the hand go.
-class RunWindow final : public UI::UIComponent, public IGetUIFlyView, public Core::Tutorials::IPlaceFigureTutorialHolder {
+class RunWindow final : public ::UI::UIComponent, public IGetUIFlyView, public Core::Tutorials::IPlaceFigureTutorialHolder {
 public:
     [[nodiscard]] UIFlyView* GetUIFlyView() override { return FlyView; }
     [[nodiscard]] Core::Tutorials::PlaceFigureTutorial* GetPlaceFigureTutorial() const override { return Hand; }
@@ -70,7 +70,7 @@ public:
         auto& canvas = scene->CreateObject("Canvas");
         canvas.AddComponent<engine::ui::Canvas>();
         canvas.AddComponent<engine::ui::RectTransform>().Stretch();
-        uiMain = &canvas.AddComponent<UI::UIMain>(routines);
+        uiMain = &canvas.AddComponent<::UI::UIMain>(routines);
         auto& windows = canvas.CreateChild("Windows");
         windows.AddComponent<engine::ui::RectTransform>().Stretch();
         uiMain->SetHolders({.UIHolder = &windows.GetTransform()});
@@ -107,7 +107,7 @@ public:
         shared->SceneData = sceneData;
         world = shared->World.get();
         container.Bind<Common::Ecs::Shared::SharedDataProvider>();
-        container.Bind<UI::UIMainService>();
+        container.Bind<::UI::UIMainService>();
         container.Bind<Infrastructure::CameraProvider>();
         container.BindInstance<engine::tween::TweenManager>(tweens);
         container.BindInstance<engine::core::RoutineRunner>(routines);
@@ -122,7 +122,7 @@ public:
     RunUIScene& operator=(const RunUIScene&) = delete;
 
     [[nodiscard]] static glm::vec3 SlotPoint(int i) { return FirstSlotPoint + glm::vec3(static_cast<float>(i) * 2, 0, 0); }
-    UI::UIMainService& Service() { return container.Resolve<UI::UIMainService>(); }
+    ::UI::UIMainService& Service() { return container.Resolve<::UI::UIMainService>(); }
     // Opens the test run window.
     RunWindow& OpenRunWindow() {
         auto& window = Service().Get<RunWindow>();
@@ -155,7 +155,7 @@ public:
     engine::scene::Camera* camera = nullptr;
     engine::di::Container container;
     Common::Ecs::Shared::CoreSceneData* sceneData = nullptr;
-    UI::UIMain* uiMain = nullptr;
+    ::UI::UIMain* uiMain = nullptr;
     engine::ecs::World* world = nullptr;
 };
 

@@ -24,14 +24,14 @@ TEST(AdsNotReadyTooltipService, AnAdThatCannotBeShownSaysSoWhileTheServiceLives)
     engine::tween::TweenManager tweens;
     engine::storage::Resources resources{std::string(TB_TEST_DATA_DIR) + "/game/assets"};
     Infrastructure::AssetProvider assets{resources};
-    UI::Tooltips::RegisterTooltipCell(*ui.uiMain, tweens);
-    UI::Tooltips::TooltipsHudService hud{ui.Service(), assets};
+    ::UI::Tooltips::RegisterTooltipCell(*ui.uiMain, tweens);
+    ::UI::Tooltips::TooltipsHudService hud{ui.Service(), assets};
     AdsTesting::AdsTestApp ads;
     ads.Mediation.SetLoadsSucceed(AdKind::Rewarded, false);
     ads.Mediation.SetLoadsSucceed(AdKind::Interstitial, false);
     ads.Play(1.5F);
 
-    UI::Tooltips::AdsNotReadyTooltipService service{hud, *ads.Interstitial};
+    ::UI::Tooltips::AdsNotReadyTooltipService service{hud, *ads.Interstitial};
     ads.Rewarded->ShowRewardedIfPossible(ads.Request());
     ASSERT_EQ(hud.Cells().size(), 1U);
     EXPECT_EQ(hud.Cells()[0]->GetText()->GetPlainText(), "Ads not ready");

@@ -20,16 +20,16 @@
 
 namespace {
 
-using UI::Tooltips::TooltipCell;
+using ::UI::Tooltips::TooltipCell;
 
 struct TooltipsHudServiceTest : testing::Test {
     testing_ui::UITestScene ui;
     engine::tween::TweenManager tweens;
     engine::storage::Resources resources{std::string(TB_TEST_DATA_DIR) + "/game/assets"};
     Infrastructure::AssetProvider assets{resources};
-    UI::Tooltips::TooltipsHudService service{ui.Service(), assets};
+    ::UI::Tooltips::TooltipsHudService service{ui.Service(), assets};
 
-    void SetUp() override { UI::Tooltips::RegisterTooltipCell(*ui.uiMain, tweens); }
+    void SetUp() override { ::UI::Tooltips::RegisterTooltipCell(*ui.uiMain, tweens); }
 
     void Step() {
         ui.Step();
@@ -67,7 +67,7 @@ TEST_F(TooltipsHudServiceTest, TooltipsOfOneFrameLiveSideBySideUntilTheirAnimati
 
 TEST_F(TooltipsHudServiceTest, WithoutATemplateNothingIsShown) {
     testing_ui::UITestScene bare;
-    UI::Tooltips::TooltipsHudService withoutTemplate{bare.Service(), assets};
+    ::UI::Tooltips::TooltipsHudService withoutTemplate{bare.Service(), assets};
     withoutTemplate.ShowTooltip("lost");
     EXPECT_TRUE(withoutTemplate.Cells().empty());
     EXPECT_TRUE(bare.uiMain->TooltipsHolder()->GetObject().GetChildren().empty());
@@ -80,7 +80,7 @@ TEST_F(TooltipsHudServiceTest, WithoutATooltipsConfigNothingIsShown) {
     std::ofstream(root / "GameSettings.json") << "{}";
     engine::storage::Resources bareResources(root);
     Infrastructure::AssetProvider bareAssets(bareResources);
-    UI::Tooltips::TooltipsHudService withoutConfig{ui.Service(), bareAssets};
+    ::UI::Tooltips::TooltipsHudService withoutConfig{ui.Service(), bareAssets};
     Inventories::ItemConfig gold;
     gold.Title = "Gold";
     withoutConfig.ShowTooltip("lost");

@@ -30,7 +30,7 @@
 namespace testing_input {
 
 // A window that counts as a pop-up while it is on the open list.
-class TestPopup final : public UI::UIComponent {
+class TestPopup final : public ::UI::UIComponent {
 public:
     [[nodiscard]] bool IsPopup() const override { return true; }
 };
@@ -46,7 +46,7 @@ public:
         camera = &h.scene.CreateObject("Main Camera").AddComponent<engine::scene::Camera>();
         sceneData->SetMainCamera(camera);
         auto& uiObject = h.scene.CreateObject("UI");
-        uiMain = &uiObject.AddComponent<UI::UIMain>(routines);
+        uiMain = &uiObject.AddComponent<::UI::UIMain>(routines);
         sceneData->SetUIMain(uiMain);
         popup = &uiObject.CreateChild("Popup").AddComponent<TestPopup>();
         h.container.Resolve<Common::Ecs::Shared::SharedDataProvider>().GetSharedData()->SceneData = sceneData;
@@ -58,7 +58,7 @@ public:
         c.BindInstance(resources);
         c.Bind<Infrastructure::AssetProvider>();
         c.Bind<Infrastructure::CameraProvider>();
-        c.Bind<UI::UIMainService>();
+        c.Bind<::UI::UIMainService>();
         c.BindInterfacesAndSelf<Common::Ecs::Inputs::PlayerInputProvider>();
         c.Bind<Common::Ecs::Inputs::InteractObjectService>();
         h.AddFeature<Common::Ecs::Inputs::InputFeature>();
@@ -77,7 +77,7 @@ public:
         return object;
     }
 
-    void SetPopupOpen(bool open) { uiMain->SetOpenUI(open ? std::vector<UI::UIComponent*>{popup} : std::vector<UI::UIComponent*>{}); }
+    void SetPopupOpen(bool open) { uiMain->SetOpenUI(open ? std::vector<::UI::UIComponent*>{popup} : std::vector<::UI::UIComponent*>{}); }
 
     // One frame: the device samples its reported events, then the update pass runs.
     void Pass(float dt) {
@@ -103,7 +103,7 @@ public:
     engine::storage::Resources resources{TB_RESOURCES_DIR};
     Common::Ecs::Shared::CoreSceneData* sceneData = nullptr;
     engine::scene::Camera* camera = nullptr;
-    UI::UIMain* uiMain = nullptr;
+    ::UI::UIMain* uiMain = nullptr;
     TestPopup* popup = nullptr;
 };
 

@@ -73,7 +73,7 @@ TEST(UIBattleButtonSystems, RequestsAreConsumedWhileNoWindowCarriesTheButtons) {
     testing_hud::RunHudScene run("no-hud");
     run.Start();
     auto& hud = run.Hud();
-    run.Resolve<UI::UIMainService>().GetUIMain().Hide(hud);
+    run.Resolve<::UI::UIMainService>().GetUIMain().Hide(hud);
     auto& world = run.World();
     UIRequests::ShowUIStartBattleButtonRequest(world);
     UIRequests::HideUIStartBattleButtonRequest(world);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <string>
 
 namespace {
@@ -75,8 +77,13 @@ TEST(UICounterSystems, TheStatsPanelShowsTheCharactersStatsWhileThereIsOne) {
     auto* panel = run.Resolve<Core::AutoBattles::UI::AutoBattleInfoPanelService>().GetAutoBattleInfoPanel();
     ASSERT_NE(panel, nullptr);
     auto& stats = *panel->GetCharacterStats();
-    EXPECT_FALSE(stats.GetObject().IsActiveSelf());
     auto& world = run.World();
+    // The run's own character goes first, so the panel shows the fixture's.
+    std::vector<engine::ecs::Entity> characters;
+    for (const engine::ecs::Entity e : world.Filter<Core::AutoBattles::Units::Character>().End()) characters.push_back(e);
+    for (const engine::ecs::Entity e : characters) world.DelEntity(e);
+    run.Step();
+    EXPECT_FALSE(stats.GetObject().IsActiveSelf());
     engine::ecs::Entity character = 0;
     Common::Ecs::EcsFactory::AddNew<Core::AutoBattles::Units::Character>(world, character);
     world.GetPool<Core::AutoBattles::Stats::CurrentHp>().Add(character).Value = 30;

@@ -1,0 +1,72 @@
+#include "Core/AutoBattles/AutoBattleFeature.h"
+
+#include "Common/Ecs/Features/ProxyFeature.h"
+#include "Common/Ecs/Shared/SharedDataProvider.h"
+#include "Core/AutoBattles/BattleEffects/BattleEffectSystems.h"
+#include "Core/AutoBattles/Damages/DamageComponents.h"
+#include "Core/AutoBattles/Damages/DamageSystems.h"
+#include "Core/AutoBattles/Stats/StatComponents.h"
+#include "Core/AutoBattles/Stats/StatsSystems.h"
+#include "Core/AutoBattles/Units/UnitComponents.h"
+#include "Core/AutoBattles/Units/UnitSystems.h"
+
+namespace Core::AutoBattles {
+
+using Common::Ecs::Features::ProxyFeature;
+
+AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::SharedDataProvider& sharedDataProvider) {
+    auto& world = sharedDataProvider.World();
+    auto& f = *this;
+    AddStep(f, s, &Units::Systems::PrepareBattleSystem);
+    // Units.
+    AddStep(f, s, &Units::Systems::SpawnCharacterSystem, &Units::Systems::SpawnCharacterInit);
+    AddStep(f, s, &Units::Systems::SpawnUnitSystem);
+    AddStep(f, s, &Units::Systems::StartRunCharacterSystem);
+    AddStep(f, s, &Units::Systems::StartRunEnemySystem);
+    AddStep(f, s, &Units::Systems::UpdateUnitOrderInLayerSystem);
+    ProxyFeature::DelHere<Units::UpdateOrderInLayer>(f, world);
+    ProxyFeature::DelHere<Units::PlayActionAnimationEvent>(f, world);
+    AddStep(f, s, &Units::Systems::UnitAnimationCallbacksSystem);
+    AddStep(f, s, &Units::Systems::ShieldUnitViewSystem);
+    // [the status overlays of the units join here with status effects]
+    AddStep(f, s, &Units::Systems::ScaleUnitSystem);
+    ProxyFeature::DelHere<Stats::TryStartScale>(f, world);
+    // Stats.
+    AddStep(f, s, &Stats::Systems::ClearBattleStatsSystem);
+    AddStep(f, s, &Stats::Systems::UpdateCurrentStatsSystem);
+    ProxyFeature::DelHere<Stats::UpdateCurrentStats>(f, world);
+    // [hit counters join here]
+    // Battle effects.
+    AddStep(f, s, &BattleEffects::Systems::ApplyBasicAttackBattleEffectSystem);
+    AddStep(f, s, &BattleEffects::Systems::ApplyDotAttackBattleEffectSystem);
+    AddStep(f, s, &BattleEffects::Systems::ApplyChangeStatBattleEffectSystem);
+    AddStep(f, s, &BattleEffects::Systems::CancelChangeStatBattleEffectSystem);
+    AddStep(f, s, &BattleEffects::Systems::ApplyAddActionsToRosterBattleEffectSystem);
+    AddStep(f, s, &BattleEffects::Systems::CancelAddActionsToRosterBattleEffectSystem);
+    // [status stacks and heals resolve here with their features]
+    AddStep(f, s, &BattleEffects::Systems::ApplyAddShieldBattleEffectSystem);
+    AddStep(f, s, &BattleEffects::Systems::ClearWaitApplyEffectSystem);
+    // [the status-effect and heal features join here]
+    // Damage.
+    ProxyFeature::DelHere<Damages::WasDamage>(f, world);
+    ProxyFeature::DelHere<Damages::WasDied>(f, world);
+    AddStep(f, s, &Damages::Systems::ApplyDefenseToDealDamageSystem);
+    AddStep(f, s, &Damages::Systems::ApplyDamageMultiplierToDealDamageSystem);
+    AddStep(f, s, &Damages::Systems::ApplyShieldToDealDamageSystem);
+    ProxyFeature::DelHere<Damages::WasDodge>(f, world);
+    AddStep(f, s, &Damages::Systems::DodgeSystem);
+    // [the dodge's flying text joins here with the run's flying texts]
+    AddStep(f, s, &Damages::Systems::DodgeUnitViewSystem);
+    ProxyFeature::DelHere<Damages::Critable>(f, world);
+    AddStep(f, s, &Damages::Systems::CritableSystem);
+    AddStep(f, s, &Damages::Systems::DamageSystem);
+    AddStep(f, s, &Damages::Systems::CheckDamageCritableSystem);
+    // [hit counting, the damage views and the health bars' refresh join here]
+    ProxyFeature::MakeDestroy<Damages::DealDamage>(f);
+    // [lifesteal and instant kill join here]
+    AddStep(f, s, &Damages::Systems::DieSystem);
+    AddStep(f, s, &Damages::Systems::AddLifeTimeToDieUnitsSystem);
+    // [the clean-up of the dead's bars and status effects joins here]
+}
+
+} // namespace Core::AutoBattles

@@ -1,0 +1,16 @@
+#pragma once
+#include "Common/Ecs/Features/Feature.h"
+#include "Core/AutoBattles/BattleSteps.h"
+
+#include "engine/di/Deps.h"
+
+namespace Core::AutoBattles {
+
+// The battle's systems in their order: preparation, units, stats, effects, damage.
+class AutoBattleFeature final : public Common::Ecs::Features::Feature {
+public:
+    using Deps = engine::di::Deps<BattleServices, Common::Ecs::Shared::SharedDataProvider>;
+    AutoBattleFeature(BattleServices& services, Common::Ecs::Shared::SharedDataProvider& sharedDataProvider);
+};
+
+} // namespace Core::AutoBattles

@@ -24,6 +24,8 @@ public:
 
     // The current scene's host; throws std::logic_error when the scene has none.
     [[nodiscard]] UIMain& GetUIMain() const;
+    // The current scene's host, or null when it has none.
+    [[nodiscard]] UIMain* FindUIMain() const;
     // The host's open list itself.
     [[nodiscard]] std::vector<UIComponent*>& OpenUI() const { return GetUIMain().OpenUI(); }
     [[nodiscard]] bool IsAnyPopups() const;
@@ -81,7 +83,6 @@ public:
     engine::core::Signal<> OnNewWindowOpened;
 
 private:
-    [[nodiscard]] UIMain* FindUIMain() const;
     [[nodiscard]] const std::vector<UIComponent*>& OpenOrNone() const;
 
     template <class F>

@@ -1,6 +1,5 @@
-// The first battle of a fresh run from the outside: the run-in, the fight to its end, the same
-// battle again under the same seed, and a loss with a weak character. The start and speed buttons
-// come with the run's window; until then the start is asked through run-state.
+// The first battle of a fresh run from the outside: the run-in, the start and speed buttons, the
+// fight to its end, the same battle again under the same seed, and a loss with a weak character.
 #include "GameProcess.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +14,15 @@ using e2e::RunGame;
 using e2e::TempDir;
 
 constexpr const char* FirstBattle = "seconds 1\n"
-                                    "run-state ShowIntroductionState CharacterRunState\n"
+                                    "tap AutoBattleIntroductionWindow/CloseButton\n"
                                     "seconds 7\n"
                                     "print-run\n"
                                     "print-battle\n"
-                                    "run-state StartAutoBattleState AutoBattleState\n"
+                                    "tap CoreGame/StartBattleButton\n"
+                                    "frames 3\n"
+                                    "tap CoreGame/BattleSpeedHud/ChangeSpeedButton\n"
+                                    "frames 1\n"
+                                    "print-battle\n"
                                     "wait-battle 300\n"
                                     "print-battle\n"
                                     "seconds 1\n"
@@ -63,6 +66,8 @@ TEST(AutoBattleRun, AFreshCharacterWinsTheFirstBattleAndTheSameSeedFightsTheSame
                           "unit Enemy Units/Slime hp=60/60 atk=6 def=0 shield=0 alive\n"),
               std::string::npos)
         << output;
+    EXPECT_NE(output.find("round=1 roundState=", output.find("battle state=Idle round=1")), std::string::npos) << output;
+    EXPECT_NE(output.find(" speed=x2 timescale=2\n"), std::string::npos) << "the speed button: " << output;
     const auto won = After(output, "battle won\n");
     ASSERT_FALSE(won.empty()) << output;
     EXPECT_TRUE(won.starts_with("battle state=Idle ")) << won;
@@ -72,6 +77,7 @@ TEST(AutoBattleRun, AFreshCharacterWinsTheFirstBattleAndTheSameSeedFightsTheSame
         EXPECT_EQ(units.find(" alive", units.find("unit Enemy")), std::string::npos) << "no enemy alive: " << units;
     EXPECT_NE(won.find("run EndAutoBattleState level=0 battles=1/5 runLevel=1 exp=0/8 pending=0 blocks=6 "), std::string::npos)
         << won;
+    EXPECT_NE(won.find("\n  CoreGame/EndBattleButton [button]"), std::string::npos) << "the end-battle button: " << won;
     // A fresh character needs from 3 to 8 rounds; the counter starts at 1 and rises at each round's end.
     const auto lastRound = output.rfind("[message] End Round. Round = ");
     ASSERT_NE(lastRound, std::string::npos) << output;
@@ -93,7 +99,11 @@ TEST(AutoBattleRun, AWeakCharacterLosesTheFirstBattleAndTheLoseWindowOpens) {
     const auto output = Play(dir, "data", "--resources '" + resources.string() + "'");
     const auto lost = After(output, "battle lost\n");
     ASSERT_FALSE(lost.empty()) << output;
-    EXPECT_NE(lost.find("unit Character Units/Hero hp=0/10 atk=1 def=0 shield=0 dead\n"), std::string::npos) << lost;
+    // At x2 the dead character may be gone by the time the battle is printed; it is never alive.
+    const auto units = lost.substr(0, lost.find("\nrun "));
+    if (const auto at = units.find("unit Character "); at != std::string::npos) {
+        EXPECT_TRUE(units.substr(at, units.find('\n', at) - at).ends_with(" dead")) << lost;
+    }
     EXPECT_NE(lost.find("run LoseGameState level=0 battles=0/5 "), std::string::npos) << lost;
     EXPECT_NE(lost.find("UILoseGame"), std::string::npos) << lost;
 }

@@ -28,6 +28,7 @@ void CoreGame::Setup(const Parts& parts) {
     _inventoryCountersHud = engine::scene::Handle(parts.InventoryCountersHud);
     _openLevelPauseWindowButton = engine::scene::Handle(parts.OpenLevelPauseWindowButton);
     _placeFigureTutorial = engine::scene::Handle(parts.PlaceFigureTutorial);
+    _battleSpeedHud = engine::scene::Handle(parts.BattleSpeedHud);
     _moveFigureCounterCenterPoint = engine::scene::Handle(parts.MoveFigureCounterCenterPoint);
 }
 
@@ -99,6 +100,7 @@ void RegisterCoreGame(::UI::UIMain& uiMain) {
         auto& centre = root.CreateChild("MoveFigureCounterCenterPoint");
         Rect(centre, {10, 10}, {0, 0});
         parts.MoveFigureCounterCenterPoint = &centre.GetTransform();
+        parts.BattleSpeedHud = &AutoBattles::BattleSpeeds::BuildBattleSpeedHud(root);
         parts.PlaceFigureTutorial = &Tutorials::BuildPlaceFigureTutorial(root);
         // Last: the texts fly over every other part.
         parts.FlyView = &FlyTexts::BuildFlyView(root);

@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/InventoryCounters/InventoryCountersHud.h"
 #include "Core/Pauses/OpenLevelPauseWindowButton.h"
+#include "Core/AutoBattles/BattleSpeeds/BattleSpeedServices.h"
 #include "Core/Tutorials/PlaceFigureTutorial.h"
 #include "Core/UI/CoreGameHolders.h"
 #include "Core/UI/FlyTexts/UIFlyView.h"
@@ -22,6 +23,7 @@ class CoreGame final : public ::UI::UIComponent,
                        public IGetHitCounter,
                        public Common::InventoryCounters::IInventoryCountersHudHolder,
                        public IGetMoveFigureCounterCenterPoint,
+                       public AutoBattles::BattleSpeeds::IBattleSpeedHudHolder,
                        public Pauses::IOpenLevelPauseWindowButtonHolder,
                        public Tutorials::IPlaceFigureTutorialHolder {
 public:
@@ -35,6 +37,7 @@ public:
         Common::InventoryCounters::InventoryCountersHud* InventoryCountersHud = nullptr;
         Pauses::OpenLevelPauseWindowButton* OpenLevelPauseWindowButton = nullptr;
         Tutorials::PlaceFigureTutorial* PlaceFigureTutorial = nullptr;
+        AutoBattles::BattleSpeeds::BattleSpeedHud* BattleSpeedHud = nullptr;
         engine::scene::Transform* MoveFigureCounterCenterPoint = nullptr;
     };
     // The parts from the template.
@@ -57,6 +60,9 @@ public:
     [[nodiscard]] Pauses::OpenLevelPauseWindowButton* GetOpenLevelPauseWindowButton() const override {
         return _openLevelPauseWindowButton.Get();
     }
+    [[nodiscard]] AutoBattles::BattleSpeeds::BattleSpeedHud* GetBattleSpeedHud() const override {
+        return _battleSpeedHud.Get();
+    }
     [[nodiscard]] Tutorials::PlaceFigureTutorial* GetPlaceFigureTutorial() const override {
         return _placeFigureTutorial.Get();
     }
@@ -71,6 +77,7 @@ private:
     engine::scene::Handle<Common::InventoryCounters::InventoryCountersHud> _inventoryCountersHud;
     engine::scene::Handle<Pauses::OpenLevelPauseWindowButton> _openLevelPauseWindowButton;
     engine::scene::Handle<Tutorials::PlaceFigureTutorial> _placeFigureTutorial;
+    engine::scene::Handle<AutoBattles::BattleSpeeds::BattleSpeedHud> _battleSpeedHud;
     engine::scene::Handle<engine::scene::Transform> _moveFigureCounterCenterPoint;
 };
 

@@ -3,6 +3,7 @@
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/NewTag.h"
 #include "Core/AutoBattles/AutoBattleConfigAccess.h"
+#include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectComponents.h"
 #include "Core/AutoBattles/BattleActions/BattleActionHolder.h"
 #include "Core/AutoBattles/HitCounters/HitCounterComponents.h"
 #include "Core/AutoBattles/Stats/StatComponents.h"
@@ -11,6 +12,11 @@
 #include "Core/AutoBattles/Units/MonoUnit.h"
 #include "Core/AutoBattles/Units/UnitComponents.h"
 #include "Core/Perks/PerkService.h"
+#include "Core/UI/HealthBars/HealthBarFactory.h"
+#include "Core/UI/StatusEffects/UIStatusEffectsFactory.h"
+#include "Infrastructure/CameraProvider.h"
+#include "UI/UIMain.h"
+#include "UI/UIMainService.h"
 
 #include "engine/scene/SceneObject.h"
 
@@ -29,7 +35,7 @@ Entity UnitFactory::CreateCharacter(const UnitData& unitData, const glm::vec3& p
     const Entity entity = CreateUnit(unitData, startPerks, _statsService.GetCharacterMetaStats(unitData), position,
                                      rotation, parent, false, defaultOrderInLayer, 0, world);
     world.GetPool<Character>().Add(entity);
-    // [the character's health bar is made here from its template once the run's bars exist]
+    CreateHealthBar(entity, false, world);
     _characterService.SetCharacter(EcsFactory::GetPackedEntity(entity, world));
     return entity;
 }
@@ -62,9 +68,14 @@ Entity UnitFactory::CreateUnit(const UnitData& unitData, const std::vector<Perks
     _statsService.UpdateCurrentStats(packed->Entity);
     if (isEnemy) {
         world.GetPool<Enemy>().Add(entity);
-        // [the enemy's health bar is made here from its template once the run's bars exist]
+        CreateHealthBar(entity, true, world);
     }
-    // [the unit's status-icon row is made here once status effects exist]
+    world.GetPool<BattleStatusEffects::StatusEffects>().Add(entity);
+    if (auto* uiMain = _uiMainService.FindUIMain()) {
+        ::Core::UI::StatusEffects::UIStatusEffectsFactory::CreateUIStatusEffects(
+            uiMain->Templates(), config->UIStatusEffectsPrefab, uiMain->StatusEffectsHolder(), packed, world,
+            _cameras.MainCamera());
+    }
     world.GetPool<BattleActions::BattleActions>().Add(entity);
     world.GetPool<HitCounters::HitCounter>().Add(entity);
     world.GetPool<DefaultOrderInLayer>().Add(entity).Value = defaultOrderInLayer;
@@ -103,6 +114,17 @@ Entity UnitRequests::StartEnemyRunRequest(engine::ecs::World& world) {
     Entity entity = 0;
     EcsFactory::AddNew<Units::StartEnemyRunRequest>(world, entity);
     return entity;
+}
+
+void UnitFactory::CreateHealthBar(Entity entity, bool isEnemy, engine::ecs::World& world) {
+    // A scene without the run's interface (a test of the battle alone) has no bars.
+    auto* uiMain = _uiMainService.FindUIMain();
+    if (uiMain == nullptr) return;
+    const auto config = GetAutoBattleConfig(_assetProvider);
+    ::Core::UI::HealthBars::HealthBarFactory::CreateHealthBar(
+        EcsFactory::GetPackedEntity(entity, world), uiMain->Templates(),
+        isEnemy ? config->EnemyHealthBarPrefab : config->CharacterHealthBarPrefab, uiMain->HealthBarHolder(), world,
+        _cameras.MainCamera());
 }
 
 } // namespace Core::AutoBattles::Units

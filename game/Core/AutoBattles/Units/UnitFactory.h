@@ -12,6 +12,10 @@
 
 namespace Infrastructure {
 class AssetProvider;
+class CameraProvider;
+}
+namespace UI {
+class UIMainService;
 }
 namespace Core::Perks {
 class PerkService;
@@ -28,12 +32,13 @@ class CharacterService;
 class UnitFactory {
 public:
     using Deps = engine::di::Deps<Infrastructure::AssetProvider, CharacterService, Perks::PerkService, Stats::StatsService,
-                                  engine::scene::TemplateRegistry>;
+                                  engine::scene::TemplateRegistry, ::UI::UIMainService, Infrastructure::CameraProvider>;
     UnitFactory(Infrastructure::AssetProvider& assetProvider, CharacterService& characterService,
                 Perks::PerkService& perkService, Stats::StatsService& statsService,
-                engine::scene::TemplateRegistry& templates)
+                engine::scene::TemplateRegistry& templates, ::UI::UIMainService& uiMainService,
+                Infrastructure::CameraProvider& cameras)
         : _assetProvider(assetProvider), _characterService(characterService), _perkService(perkService),
-          _statsService(statsService), _templates(templates) {}
+          _statsService(statsService), _templates(templates), _uiMainService(uiMainService), _cameras(cameras) {}
 
     engine::ecs::Entity CreateCharacter(const UnitData& unitData, const glm::vec3& position, const glm::quat& rotation,
                                         engine::scene::Transform* parent, int defaultOrderInLayer, engine::ecs::World& world);
@@ -49,6 +54,11 @@ private:
     Perks::PerkService& _perkService;
     Stats::StatsService& _statsService;
     engine::scene::TemplateRegistry& _templates;
+    ::UI::UIMainService& _uiMainService;
+    Infrastructure::CameraProvider& _cameras;
+
+    // The unit's overhead bar, from the character's or the enemies' template.
+    void CreateHealthBar(engine::ecs::Entity entity, bool isEnemy, engine::ecs::World& world);
 };
 
 // The requests of the unit systems, each on a fresh entity.

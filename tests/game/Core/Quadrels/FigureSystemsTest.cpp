@@ -263,6 +263,8 @@ struct PlacementTest : testing::Test {
             QuadrelRequests::PlaceFigureToFieldRequest(board.FigureIn(0), board.World());
             board.Frame(3);
         }
+        // A figure that has just come may still be flying in from the block counter.
+        board.Frame(static_cast<int>(board.Config().SpawnFigureAnimationTime * 60) + 2);
         ASSERT_GE(SlotWith(parts), 0);
     }
     float Exp() { return board.Resolve<Core::PlayerLevels::ExpService>().GetExp(); }

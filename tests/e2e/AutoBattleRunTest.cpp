@@ -78,6 +78,7 @@ TEST(AutoBattleRun, AFreshCharacterWinsTheFirstBattleAndTheSameSeedFightsTheSame
     EXPECT_NE(won.find("run EndAutoBattleState level=0 battles=1/5 runLevel=1 exp=0/8 pending=0 blocks=6 "), std::string::npos)
         << won;
     EXPECT_NE(won.find("\n  CoreGame/EndBattleButton [button]"), std::string::npos) << "the end-battle button: " << won;
+    EXPECT_EQ(won.find("HealthBars/EnemyHealthBar"), std::string::npos) << "the dead keep no bar: " << won;
     // A fresh character needs from 3 to 8 rounds; the counter starts at 1 and rises at each round's end.
     const auto lastRound = output.rfind("[message] End Round. Round = ");
     ASSERT_NE(lastRound, std::string::npos) << output;

@@ -9,6 +9,10 @@
 #include "Core/AutoBattles/Stats/StatsSystems.h"
 #include "Core/AutoBattles/Units/UnitComponents.h"
 #include "Core/AutoBattles/Units/UnitSystems.h"
+#include "Core/UI/HealthBars/HealthBarSystems.h"
+#include "Core/UI/StatusEffects/StatusEffectSystems.h"
+
+#include <memory>
 
 namespace Core::AutoBattles {
 
@@ -61,12 +65,15 @@ AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::Sha
     AddStep(f, s, &Damages::Systems::CritableSystem);
     AddStep(f, s, &Damages::Systems::DamageSystem);
     AddStep(f, s, &Damages::Systems::CheckDamageCritableSystem);
-    // [hit counting, the damage views and the health bars' refresh join here]
+    // [hit counting and the damage views join here]
+    ProxyFeature::Add(f, std::make_shared<::Core::UI::HealthBars::Systems::UpdateHealthBarByWasDamageSystem>());
     ProxyFeature::MakeDestroy<Damages::DealDamage>(f);
     // [lifesteal and instant kill join here]
     AddStep(f, s, &Damages::Systems::DieSystem);
     AddStep(f, s, &Damages::Systems::AddLifeTimeToDieUnitsSystem);
-    // [the clean-up of the dead's bars and status effects joins here]
+    // The dead lose their bar and their status row in the pass they die.
+    ProxyFeature::Add(f, std::make_shared<::Core::UI::HealthBars::Systems::RemoveHealthBarHolderOnDieSystem>());
+    ProxyFeature::Add(f, std::make_shared<::Core::UI::StatusEffects::Systems::RemoveUIStatusEffectsHolderOnDieSystem>());
 }
 
 } // namespace Core::AutoBattles

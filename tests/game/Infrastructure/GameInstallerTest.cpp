@@ -309,8 +309,11 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
     steps(2);
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::Critable>>());
     steps(3);
+    gameplayOrder.push_back(Is<::Core::UI::HealthBars::Systems::UpdateHealthBarByWasDamageSystem>());
     gameplayOrder.push_back(Is<Ecs::Features::MakeDestroySystem<Battle::Damages::DealDamage>>());
     steps(2);
+    gameplayOrder.push_back(Is<::Core::UI::HealthBars::Systems::RemoveHealthBarHolderOnDieSystem>());
+    gameplayOrder.push_back(Is<::Core::UI::StatusEffects::Systems::RemoveUIStatusEffectsHolderOnDieSystem>());
     namespace Board = ::Core::Quadrels;
     for (const SystemCheck& board :
          {Is<Board::InitFieldSystem>(), Is<Board::InitFigureSlotSystem>(), Is<Board::SpawnFigureSystem>(),

@@ -5,6 +5,8 @@
 #include "Core/AutoBattles/BattleEffects/BattleEffectSystems.h"
 #include "Core/AutoBattles/Damages/DamageComponents.h"
 #include "Core/AutoBattles/Damages/DamageSystems.h"
+#include "Core/AutoBattles/Damages/DodgeViewSystem.h"
+#include "Core/UI/FlyTexts/UIFlyViewService.h"
 #include "Core/AutoBattles/Stats/StatComponents.h"
 #include "Core/AutoBattles/Stats/StatsSystems.h"
 #include "Core/AutoBattles/Units/UnitComponents.h"
@@ -18,7 +20,8 @@ namespace Core::AutoBattles {
 
 using Common::Ecs::Features::ProxyFeature;
 
-AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::SharedDataProvider& sharedDataProvider) {
+AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::SharedDataProvider& sharedDataProvider,
+                                     ::Core::UI::FlyTexts::UIFlyViewService& flyViewService) {
     auto& world = sharedDataProvider.World();
     auto& f = *this;
     AddStep(f, s, &Units::Systems::PrepareBattleSystem);
@@ -59,7 +62,7 @@ AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::Sha
     AddStep(f, s, &Damages::Systems::ApplyShieldToDealDamageSystem);
     ProxyFeature::DelHere<Damages::WasDodge>(f, world);
     AddStep(f, s, &Damages::Systems::DodgeSystem);
-    // [the dodge's flying text joins here with the run's flying texts]
+    ProxyFeature::Add(f, std::make_shared<Damages::Systems::DodgeViewSystem>(flyViewService));
     AddStep(f, s, &Damages::Systems::DodgeUnitViewSystem);
     ProxyFeature::DelHere<Damages::Critable>(f, world);
     AddStep(f, s, &Damages::Systems::CritableSystem);

@@ -4,13 +4,18 @@
 
 #include "engine/di/Deps.h"
 
+namespace Core::UI::FlyTexts {
+class UIFlyViewService;
+}
+
 namespace Core::AutoBattles {
 
 // The battle's systems in their order: preparation, units, stats, effects, damage.
 class AutoBattleFeature final : public Common::Ecs::Features::Feature {
 public:
-    using Deps = engine::di::Deps<BattleServices, Common::Ecs::Shared::SharedDataProvider>;
-    AutoBattleFeature(BattleServices& services, Common::Ecs::Shared::SharedDataProvider& sharedDataProvider);
+    using Deps = engine::di::Deps<BattleServices, Common::Ecs::Shared::SharedDataProvider, ::Core::UI::FlyTexts::UIFlyViewService>;
+    AutoBattleFeature(BattleServices& services, Common::Ecs::Shared::SharedDataProvider& sharedDataProvider,
+                      ::Core::UI::FlyTexts::UIFlyViewService& flyViewService);
 };
 
 } // namespace Core::AutoBattles

@@ -1,6 +1,7 @@
 #include "Core/AutoBattles/AutoBattleInstaller.h"
 
 #include "Core/AutoBattles/AutoBattleStates/IsDuringAutoBattleService.h"
+#include "Core/UI/FlyTexts/UIFlyViewService.h"
 #include "Infrastructure/CameraProvider.h"
 #include "Core/AutoBattles/BattleActions/BattleActionFactory.h"
 #include "Core/AutoBattles/BattleEffects/BattleEffectFactory.h"

@@ -44,6 +44,8 @@
 #include "Core/Quadrels/FigureSystems.h"
 #include "Core/Quadrels/InteractObjects/InteractObjectSystems.h"
 
+#include "Core/AutoBattles/Damages/DodgeViewSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -306,7 +308,9 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasDied>>());
     steps(3);
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasDodge>>());
-    steps(2);
+    steps(1);
+    gameplayOrder.push_back(Is<Battle::Damages::Systems::DodgeViewSystem>());
+    steps(1);
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::Critable>>());
     steps(3);
     gameplayOrder.push_back(Is<::Core::UI::HealthBars::Systems::UpdateHealthBarByWasDamageSystem>());

@@ -1,5 +1,9 @@
 #include "Core/AutoBattles/BattleRounds/BattleActionServices.h"
 
+#include "Common/Ecs/EcsFactory.h"
+#include "Core/AutoBattles/Units/MonoUnit.h"
+#include "Core/UI/FlyTexts/UIFlyViewService.h"
+
 #include "Common/Configs/DebugConfig.h"
 #include "Common/Configs/GameSettings.h"
 #include "Common/Debugs/ProxyDebug.h"
@@ -99,7 +103,15 @@ void StartBattleActionService::StartAction() {
 void StartBattleActionService::StartAction(const BattleActionSetupPtr& setup) {
     auto& holder = *setup->Holder;
     auto action = holder.SelectAndCreateAction(_conditionService, setup->Context);
-    // [the holder's fly text shows over the unit here once the run's flying texts exist]
+    // The holder's text over its unit as the action starts.
+    if (const auto& text = holder.Data()->FlyText; !text.empty() && Common::Ecs::EcsFactory::IsValid(holder.Entity())) {
+        const auto& entity = holder.Entity()->Entity;
+        if (Common::Ecs::EcsFactory::Has<Units::MonoUnitHolder>(entity)) {
+            const auto* view = Common::Ecs::EcsFactory::Get<Units::MonoUnitHolder>(entity).Value.Get();
+            const auto* dummy = view != nullptr ? view->FlyTextDummy.Get() : nullptr;
+            if (dummy != nullptr) _flyViewService.ShowFlyText(dummy->GetPosition(), text);
+        }
+    }
     auto& actions = _battleRoundActionsProvider;
     const bool fromPrepared = actions.IsPrepareRoundAction(setup);
     const bool fromForced = actions.IsForceAction(setup);

@@ -18,6 +18,10 @@ namespace Core::AutoBattles {
 class AutoBattleService;
 }
 
+namespace Core::UI::FlyTexts {
+class UIFlyViewService;
+}
+
 namespace Core::AutoBattles::BattleRounds {
 
 struct ProxyBattleRound {
@@ -73,12 +77,12 @@ private:
 class StartBattleActionService {
 public:
     using Deps = engine::di::Deps<Infrastructure::AssetProvider, Conditions::IConditionService, BattleRoundActionsProvider,
-                                  CurrentBattleActionProvider, SelectBattleActionService>;
+                                  CurrentBattleActionProvider, SelectBattleActionService, ::Core::UI::FlyTexts::UIFlyViewService>;
     StartBattleActionService(Infrastructure::AssetProvider& assets, Conditions::IConditionService& conditions,
                              BattleRoundActionsProvider& actions, CurrentBattleActionProvider& current,
-                             SelectBattleActionService& select)
+                             SelectBattleActionService& select, ::Core::UI::FlyTexts::UIFlyViewService& flyTexts)
         : _assetProvider(assets), _conditionService(conditions), _battleRoundActionsProvider(actions),
-          _currentBattleActionProvider(current), _selectBattleActionService(select) {}
+          _currentBattleActionProvider(current), _selectBattleActionService(select), _flyViewService(flyTexts) {}
 
     void StartAction();
     void StartAction(const BattleActions::BattleActionSetupPtr& setup);
@@ -89,6 +93,7 @@ private:
     BattleRoundActionsProvider& _battleRoundActionsProvider;
     CurrentBattleActionProvider& _currentBattleActionProvider;
     SelectBattleActionService& _selectBattleActionService;
+    ::Core::UI::FlyTexts::UIFlyViewService& _flyViewService;
 };
 
 class UpdateBattleActionService {

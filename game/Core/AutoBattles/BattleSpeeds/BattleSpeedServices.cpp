@@ -1,5 +1,7 @@
 #include "Core/AutoBattles/BattleSpeeds/BattleSpeedServices.h"
 
+#include "Core/UI/FlyTexts/UIFlyViewService.h"
+
 #include "Common/Configs/GameSettings.h"
 #include "Common/Pauses/PauseService.h"
 #include "Common/Save/GameStateProvider.h"
@@ -51,7 +53,7 @@ void BattleSpeedService::TryChangeMultiplier(const glm::vec3& /*hintPosition*/) 
     const int max = GetMaxSpeedIndex();
     if (max <= 0) {
         SavedIndex() = max;
-        // [the can-not-change hint shows at hintPosition here once the run's flying texts exist]
+        // The speed window shows the can-not-change hint at hintPosition.
         return;
     }
     const int next = SavedIndex() + 1;
@@ -120,6 +122,8 @@ void BattleSpeedHudService::Tick() {
     if (!view->WasInit) view->Init();
     if (view->WasChangeSpeedButtonClicked) {
         view->WasChangeSpeedButtonClicked = false;
+        // With one speed open the button says so instead of changing.
+        if (_battleSpeedService.GetMaxSpeedIndex() <= 0) _flyViewService.ShowCanNotChangeSpeedHint(view->CanNotChangeSpeedHintPosition());
         _battleSpeedService.TryChangeMultiplier(view->CanNotChangeSpeedHintPosition());
     }
     view->UpdateSpeedMultiplierText(_battleSpeedService.SpeedMultiplier());

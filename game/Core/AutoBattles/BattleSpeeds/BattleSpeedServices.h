@@ -31,6 +31,9 @@ class UIMainService;
 namespace engine::scene {
 class SceneObject;
 }
+namespace Core::UI::FlyTexts {
+class UIFlyViewService;
+}
 namespace Core::AutoBattles {
 class AutoBattleService;
 }
@@ -119,15 +122,18 @@ BattleSpeedHud& BuildBattleSpeedHud(engine::scene::SceneObject& parent);
 // shows itself only during a battle.
 class BattleSpeedHudService final : public engine::di::ITickable {
 public:
-    using Deps = engine::di::Deps<::UI::UIMainService, BattleSpeedService, BattleTimeScaleService>;
-    BattleSpeedHudService(::UI::UIMainService& ui, BattleSpeedService& speeds, BattleTimeScaleService& timeScale)
-        : _uiMainService(ui), _battleSpeedService(speeds), _battleTimeScaleService(timeScale) {}
+    using Deps = engine::di::Deps<::UI::UIMainService, BattleSpeedService, BattleTimeScaleService,
+                                  ::Core::UI::FlyTexts::UIFlyViewService>;
+    BattleSpeedHudService(::UI::UIMainService& ui, BattleSpeedService& speeds, BattleTimeScaleService& timeScale,
+                          ::Core::UI::FlyTexts::UIFlyViewService& flyTexts)
+        : _uiMainService(ui), _battleSpeedService(speeds), _battleTimeScaleService(timeScale), _flyViewService(flyTexts) {}
     void Tick() override;
 
 private:
     ::UI::UIMainService& _uiMainService;
     BattleSpeedService& _battleSpeedService;
     BattleTimeScaleService& _battleTimeScaleService;
+    ::Core::UI::FlyTexts::UIFlyViewService& _flyViewService;
 };
 
 } // namespace Core::AutoBattles::BattleSpeeds

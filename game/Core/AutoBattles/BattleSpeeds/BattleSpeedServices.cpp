@@ -49,15 +49,15 @@ int BattleSpeedService::SpeedMultiplier() const {
     return speeds[static_cast<std::size_t>(index)].SpeedMultiplier;
 }
 
-void BattleSpeedService::TryChangeMultiplier(const glm::vec3& /*hintPosition*/) {
+bool BattleSpeedService::TryChangeMultiplier() {
     const int max = GetMaxSpeedIndex();
     if (max <= 0) {
         SavedIndex() = max;
-        // The speed window shows the can-not-change hint at hintPosition.
-        return;
+        return false;
     }
     const int next = SavedIndex() + 1;
     SavedIndex() = next > max ? 0 : next;
+    return true;
 }
 
 BattleTimeScaleService::BattleTimeScaleService(BattleSpeedService& speeds, Common::Pauses::PauseService& pause,
@@ -123,8 +123,7 @@ void BattleSpeedHudService::Tick() {
     if (view->WasChangeSpeedButtonClicked) {
         view->WasChangeSpeedButtonClicked = false;
         // With one speed open the button says so instead of changing.
-        if (_battleSpeedService.GetMaxSpeedIndex() <= 0) _flyViewService.ShowCanNotChangeSpeedHint(view->CanNotChangeSpeedHintPosition());
-        _battleSpeedService.TryChangeMultiplier(view->CanNotChangeSpeedHintPosition());
+        if (!_battleSpeedService.TryChangeMultiplier()) _flyViewService.ShowCanNotChangeSpeedHint(view->CanNotChangeSpeedHintPosition());
     }
     view->UpdateSpeedMultiplierText(_battleSpeedService.SpeedMultiplier());
     view->GetObject().SetActive(_battleTimeScaleService.CanChange());

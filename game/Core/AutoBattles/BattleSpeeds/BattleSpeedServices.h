@@ -57,8 +57,8 @@ public:
     [[nodiscard]] int SpeedMultiplier() const;
     [[nodiscard]] float BaseBattleTimeScale() const { return Config().BaseTimeScale; }
     [[nodiscard]] float BattleTimeScale() const { return BaseBattleTimeScale() * static_cast<float>(SpeedMultiplier()); }
-    // Cycles 0, 1, ..., max, 0; with no higher step to go to it keeps the step (the hint shows).
-    void TryChangeMultiplier(const glm::vec3& hintPosition);
+    // Cycles 0, 1, ..., max, 0; false with no higher step to go to (the step stays, the hint shows).
+    bool TryChangeMultiplier();
     [[nodiscard]] int SpeedIndex() const;
 
 private:

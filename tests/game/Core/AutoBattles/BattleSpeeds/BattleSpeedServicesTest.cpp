@@ -66,7 +66,7 @@ TEST(BattleSpeedService, ClicksCycleTheUnlockedPrefixAndFallBackWhenNothingIsHig
         speeds.Initialize();
         EXPECT_EQ(speeds.SpeedIndex(), c.AfterInit);
         for (std::size_t i = 0; i < c.Multipliers.size(); ++i) {
-            speeds.TryChangeMultiplier({0, 0, 0});
+            speeds.TryChangeMultiplier();
             EXPECT_EQ(speeds.SpeedMultiplier(), c.Multipliers[i]) << "click " << i;
             EXPECT_EQ(speeds.SpeedIndex(), c.Indices[i]) << "click " << i;
         }
@@ -80,7 +80,7 @@ TEST_F(BattleTimeScaleTest, TheTimeScaleFollowsTheBattleThePauseAndTheChosenSpee
     auto& speeds = Resolve<BattleSpeedService>();
     auto& battles = Resolve<Core::AutoBattles::AutoBattleService>();
     auto& pause = Resolve<Common::Pauses::PauseService>();
-    speeds.TryChangeMultiplier({0, 0, 0});
+    speeds.TryChangeMultiplier();
     Frame();
     EXPECT_FLOAT_EQ(engine::core::Time::TimeScale(), 1) << "no battle yet";
     battles.StartBattle();

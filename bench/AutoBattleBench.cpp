@@ -16,6 +16,7 @@
 #include "Core/AutoBattles/Units/UnitTemplates.h"
 #include "Core/CoreStateMachines/CoreStateMachineService.h"
 #include "Core/CoreStateMachines/CoreStates.h"
+#include "Core/UI/FlyTexts/UIFlyViewService.h"
 #include "Infrastructure/SystemFactory.h"
 #include "Scenes/GameScenes.h"
 

@@ -155,4 +155,13 @@ void BM_StoreFlushOnDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreFlushOnDisk)->Unit(benchmark::kMicrosecond);
 
+// The store's flush alone on tmpfs: the file's text and the calls around it, next to no sync.
+void BM_StoreFlushWithoutFileSync(benchmark::State& state) {
+    const engine::core::RecordingLog quiet;
+    Store store(Root("/dev/shm", "shm-flush"));
+    store.Process();
+    for (auto _ : state) benchmark::DoNotOptimize(store.Preferences().Flush());
+}
+BENCHMARK(BM_StoreFlushWithoutFileSync)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -438,7 +438,7 @@ private:
 
         template <class U>
         void operator()(std::string_view key, const U& field) {
-            _object[std::string(key)] = _writer.WriteChild(key, field);
+            AddKey(_object, std::string(key), _writer.WriteChild(key, field));
         }
 
     private:
@@ -448,6 +448,18 @@ private:
 
     template <class T>
     [[nodiscard]] Value WriteSharedPtr(const T& value);
+
+    // A record's keys and a map's keys are unique, so an insertion-ordered object takes each new
+    // key at its end without the linear search its operator[] makes: a large record's save is
+    // otherwise quadratic in its key count.
+    static void AddKey(Value& object, std::string key, Value&& value) {
+        auto& members = object.template get_ref<typename Value::object_t&>();
+        if constexpr (requires { members.emplace_back(std::move(key), std::move(value)); }) {
+            members.emplace_back(std::move(key), std::move(value));
+        } else {
+            members.insert_or_assign(std::move(key), std::move(value));
+        }
+    }
 
     Policy& _policy;
     detail::JsonPath _path;
@@ -479,7 +491,7 @@ typename JsonWriter<Policy>::Value JsonWriter<Policy>::Write(const T& value) {
         return array;
     } else if constexpr (detail::IsStringMap<T>::value) {
         Value object = Value::object();
-        for (const auto& [key, item] : value) object[key] = WriteChild(key, item);
+        for (const auto& [key, item] : value) AddKey(object, key, WriteChild(key, item));
         return object;
     } else if constexpr (detail::IsOptional<T>::value) {
         return value ? Write(*value) : Value(nullptr);

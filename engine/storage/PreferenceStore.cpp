@@ -3,6 +3,7 @@
 #include "engine/storage/DataError.h"
 #include "engine/storage/JsonNumbers.h"
 #include "engine/storage/JsonParse.h"
+#include "engine/storage/JsonText.h"
 
 #include "engine/core/Log.h"
 
@@ -60,6 +61,34 @@ bool SameContents(const std::filesystem::path& a, const std::filesystem::path& b
     firstText << first.rdbuf();
     secondText << second.rdbuf();
     return first && second && firstText.str() == secondText.str();
+}
+
+// A value as the store's file shows it one level inside the top object: an ASCII string (a saved
+// record is one) escaped in one pass, anything else the library's text with its lines indented.
+void AppendValueText(std::string& out, const nlohmann::json& value) {
+    if (value.is_string() && AppendAsciiJsonString(out, value.get_ref<const std::string&>())) return;
+    const std::string text = value.dump(1, '\t');
+    for (const char c : text) {
+        out += c;
+        if (c == '\n') out += '\t';
+    }
+}
+
+// The same text as the whole map dumped with one tab of indent, without copying the values.
+std::string StoreText(const std::map<std::string, nlohmann::json, std::less<>>& values) {
+    if (values.empty()) return "{}";
+    std::string text = "{\n";
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        if (!first) text += ",\n";
+        first = false;
+        text += '\t';
+        text += nlohmann::json(key).dump();
+        text += ": ";
+        AppendValueText(text, value);
+    }
+    text += "\n}";
+    return text;
 }
 
 } // namespace
@@ -209,11 +238,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Flush() {
-    nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : _values) {
-        root[key] = value;
-    }
-    const std::string text = root.dump(1, '\t');
+    const std::string text = StoreText(_values);
 
     const auto fail = [&](std::string_view step, const std::string& reason) {
         core::Log::Error("cannot save preferences " + _file.string() + ": " + std::string(step) + ": " + reason);
@@ -222,13 +247,19 @@ bool PreferenceStore::Flush() {
 
     auto folder = _file.parent_path();
     if (folder.empty()) folder = ".";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) return fail("create folder " + folder.string(), error.message());
 
-    // The temp file sits beside the target so the rename stays within one file system.
+    // The temp file sits beside the target so the rename stays within one file system. The folder
+    // is made only when the temp file cannot be: a save is a handful of calls into the system, and
+    // a check of the folder before each would be one more.
     std::string temp = _file.string() + ".tmpXXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0 && errno == ENOENT) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) return fail("create folder " + folder.string(), error.message());
+        temp = _file.string() + ".tmpXXXXXX";
+        fd = ::mkstemp(temp.data());
+    }
     if (fd < 0) return fail("create temp file", std::strerror(errno));
     const auto abandon = [&](std::string_view step) {
         const std::string reason = std::strerror(errno);

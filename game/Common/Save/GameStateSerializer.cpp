@@ -1,6 +1,7 @@
 #include "Common/Save/GameStateSerializer.h"
 
 #include "engine/storage/JsonParse.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/ReadContext.h"
 
 #include <utility>
@@ -27,7 +28,7 @@ std::unique_ptr<GameState> GameStateSerializer::Read(std::string_view text, std:
 std::string GameStateSerializer::Write(const GameState& state, const std::vector<UnknownSaveKey>& unknownKeys) {
     SaveJsonValue document = WriteSaveJson(state);
     MergeUnknownKeys(document, unknownKeys);
-    return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return engine::storage::CompactJsonText(document);
 }
 
 } // namespace Common::Save

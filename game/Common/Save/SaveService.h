@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Deps.h"
 #include "engine/di/TypeName.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/PreferenceStore.h"
 
 #include <string>
@@ -38,7 +39,7 @@ public:
         if constexpr (std::is_same_v<T, GameState>) {
             _preferences.SetString(key, GameStateSerializer::Write(obj, _unknownKeys));
         } else {
-            _preferences.SetString(key, WriteSaveJson(obj).dump(-1, ' ', false, SaveJsonValue::error_handler_t::replace));
+            _preferences.SetString(key, engine::storage::CompactJsonText(WriteSaveJson(obj)));
         }
         if (!_preferences.Flush()) {
             engine::core::Log::Error("Failed to save " + engine::di::TypeName<T>() + " by path = " + std::string(key));

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -226,6 +227,30 @@ TEST_F(PreferenceStoreTest, ValueOfAnyKindGivesItsKindAndJsonText) {
         EXPECT_EQ(store.ValueKind(c.Key), c.Kind);
         EXPECT_EQ(store.GetJsonText(c.Key), c.Json);
     }
+}
+
+// The file's text is written by hand for speed; it must stay the text the JSON library writes,
+// escapes, nesting, non-ASCII strings and the empty store included.
+TEST_F(PreferenceStoreTest, FlushedTextIsTheLibrarysTextOfTheSameValues) {
+    {
+        PreferenceStore empty(_file);
+        ASSERT_TRUE(empty.Flush());
+        EXPECT_EQ(ReadText(_file), "{}");
+    }
+    WriteText(_file, R"({"Object": {"k": [1, {"d": "x"}], "e": {}}, "List": [], "Count": 3})");
+    PreferenceStore store(_file);
+    store.SetString("Escapes", "q\"b\\s\b\f\n\r\t\x01\x1f\x7f end");
+    store.SetString("Record", R"({"A":{"B":[1,2]},"C":"d"})");
+    store.SetString("Name", "Zo\xc3\xab \"\xe2\x98\x85\"");
+    store.SetString("Empty", "");
+    store.SetFloat("Volume", 0.25F);
+    ASSERT_TRUE(store.Flush());
+    const std::string text = ReadText(_file);
+    EXPECT_EQ(text, nlohmann::json::parse(text).dump(1, '\t'));
+    PreferenceStore again(_file);
+    EXPECT_EQ(again.GetString("Escapes"), "q\"b\\s\b\f\n\r\t\x01\x1f\x7f end");
+    EXPECT_EQ(again.GetString("Name"), "Zo\xc3\xab \"\xe2\x98\x85\"");
+    EXPECT_EQ(again.GetJsonText("Object"), R"({"e":{},"k":[1,{"d":"x"}]})");
 }
 
 TEST_F(PreferenceStoreTest, DeleteKeyAndDeleteAllSurviveFlush) {

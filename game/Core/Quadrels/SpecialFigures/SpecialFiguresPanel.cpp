@@ -98,14 +98,15 @@ SpecialFiguresPanel& BuildSpecialFiguresPanel(SceneObject& parent) {
     auto& rect = object.AddComponent<engine::ui::RectTransform>();
     rect.SetAnchor({0, 0});
     rect.Pivot = {0, 0};
-    rect.SizeDelta = {160, 300};
-    rect.AnchoredPosition = {16, 300};
+    // Below the slots, clear of the grid and of the figures waiting there.
+    rect.SizeDelta = {280, 140};
+    rect.AnchoredPosition = {16, 40};
     auto& group = object.AddComponent<engine::ui::CanvasGroup>();
     group.Alpha = 0;
     group.Interactable = false;
     group.BlocksRaycasts = false;
-    auto& bomb = FigureButton(object, "BombButton", "bomb", {0, 80});
-    auto& rocket = FigureButton(object, "RocketButton", "rocket", {0, -70});
+    auto& bomb = FigureButton(object, "BombButton", "bomb", {-70, 0});
+    auto& rocket = FigureButton(object, "RocketButton", "rocket", {70, 0});
     return object.AddComponent<SpecialFiguresPanel>(&group, &bomb, &rocket);
 }
 

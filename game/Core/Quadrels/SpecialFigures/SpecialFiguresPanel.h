@@ -101,7 +101,7 @@ public:
     [[nodiscard]] virtual SpecialFiguresPanel* GetSpecialFiguresPanel() const = 0;
 };
 
-// Builds the panel under a window's root: two round buttons at the left over the board, the
+// Builds the panel under a window's root: two round buttons at the bottom left, the
 // whole panel hidden and letting touches through until the board shows it.
 SpecialFiguresPanel& BuildSpecialFiguresPanel(engine::scene::SceneObject& parent);
 

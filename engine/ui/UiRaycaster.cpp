@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerPressHandler.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -24,7 +25,9 @@ bool IsTarget(const scene::SceneObject& object) {
         if (graphic->IsEnabled() && graphic->RaycastTarget) return true;
     }
     const auto* button = object.GetComponent<Button>();
-    return button != nullptr && button->IsEnabled();
+    if (button != nullptr && button->IsEnabled()) return true;
+    const auto* press = object.GetComponent<PointerPressHandler>();
+    return press != nullptr && press->IsEnabled();
 }
 
 // Depth first in drawing order; a branch whose groups stop raycasts is skipped whole.

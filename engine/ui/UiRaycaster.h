@@ -15,7 +15,7 @@ class Canvas;
 
 // Answers what interface element is under a screen point, looking through the active root
 // canvases of the persistent and the loaded scenes. Hit are active objects with an enabled graphic
-// that is a raycast target, or an enabled button, whose rectangle holds the point and whose canvas
+// that is a raycast target, or an enabled button or press handler, whose rectangle holds the point and whose canvas
 // groups block raycasts. Topmost first: higher canvas sorting order, then later in drawing order
 // (children over their parent, later siblings over earlier ones).
 class UiRaycaster {

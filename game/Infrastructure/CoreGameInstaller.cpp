@@ -38,6 +38,8 @@
 #include "Core/AutoBattles/UI/AutoBattleInfoPanelService.h"
 #include "Core/CoreDestroyFeature.h"
 #include "Core/Quadrels/CellViewService.h"
+#include "Core/Quadrels/FigureCollectors/FigureCollectorFactory.h"
+#include "Core/Quadrels/FigureCollectors/FigureCollectorTemplates.h"
 #include "Core/Quadrels/FigureFactory.h"
 #include "Core/Quadrels/FigureService.h"
 #include "Core/Quadrels/MoveFigureService.h"
@@ -46,6 +48,11 @@
 #include "Core/Quadrels/QuadrelFeature.h"
 #include "Core/Quadrels/QuadrelFieldProvider.h"
 #include "Core/Quadrels/QuadrelTemplates.h"
+#include "Core/Quadrels/SpecialFigures/BombSpecialFigureService.h"
+#include "Core/Quadrels/SpecialFigures/RocketSpecialFigureService.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFigureFactory.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFigureTemplates.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanelService.h"
 #include "Core/UI/CoreGame.h"
 #include "Core/UI/Services/UIFigureCounterService.h"
 #include "Core/UI/Services/UIPlayerLevelBarService.h"
@@ -118,8 +125,15 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     container.Bind<Core::Quadrels::FigureService>();
     container.Bind<Core::Quadrels::FigureFactory>();
     container.Bind<Core::Quadrels::MoveFigureService>();
+    Core::Quadrels::SpecialFigures::RegisterSpecialFigureTemplates(container.Resolve<engine::scene::TemplateRegistry>());
+    container.Bind<Core::Quadrels::SpecialFigures::SpecialFigureFactory>();
+    container.Bind<Core::Quadrels::SpecialFigures::BombSpecialFigureService>();
+    container.Bind<Core::Quadrels::SpecialFigures::RocketSpecialFigureService>();
+    container.BindInterfacesAndSelf<Core::Quadrels::SpecialFigures::SpecialFiguresPanelService>();
     container.Bind<Core::Quadrels::PossibleCompletedLinesService>();
     container.Bind<Core::Quadrels::CellViewService>();
+    Core::Quadrels::FigureCollectors::RegisterFigureCollectorTemplates(container.Resolve<engine::scene::TemplateRegistry>());
+    container.Bind<Core::Quadrels::FigureCollectors::FigureCollectorFactory>();
     // Auto battle (the rest of the battle joins this group).
     container.Bind<Core::Perks::PerkService>();
     // Run player level: started in this order, after the battle and before the interface.

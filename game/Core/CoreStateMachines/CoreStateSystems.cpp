@@ -1,6 +1,7 @@
 #include "Core/CoreStateMachines/CoreStateSystems.h"
 
 #include "Core/Quadrels/QuadrelRequests.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanelService.h"
 
 #include "Common/Analytics/ProxyAnalyticsService.h"
 #include "Common/Save/GameStateProvider.h"
@@ -90,6 +91,9 @@ void ChangeEndAutoBattleStateToQuadrelStateSystem::OnChanged() {
     Quadrels::QuadrelRequests::TrySpawnFigureRequest(_assetProvider.Settings().CameraBlendsTime, _world.Value());
     if (auto* panel = _autoBattleInfoPanelService.GetAutoBattleInfoPanel()) panel->HidePanel();
     _figureCounterService.MoveToQuadrel();
+    // The bomb and rocket counters keep the count the battle left until the board is done.
+    _specialFiguresPanelService.ShowPanel();
+    _specialFiguresPanelService.SetAutoUpdateInventoryCounters(false);
 }
 
 namespace {

@@ -40,6 +40,9 @@ class IsDuringAutoBattleService;
 namespace Core::Cameras {
 class CoreCamerasService;
 }
+namespace Core::Quadrels::SpecialFigures {
+class SpecialFiguresPanelService;
+}
 namespace Core::Tutorials {
 class AutoBattleIntroductionWindowService;
 }
@@ -156,13 +159,16 @@ private:
 class ChangeEndAutoBattleStateToQuadrelStateSystem final : public ChangeStateSystem<EndAutoBattleState, QuadrelState> {
 public:
     using Deps = engine::di::Deps<Cameras::CoreCamerasService, Infrastructure::AssetProvider,
-                                  AutoBattles::UI::AutoBattleInfoPanelService, UI::Services::UIFigureCounterService>;
+                                  AutoBattles::UI::AutoBattleInfoPanelService, UI::Services::UIFigureCounterService,
+                                  Quadrels::SpecialFigures::SpecialFiguresPanelService>;
     ChangeEndAutoBattleStateToQuadrelStateSystem(Cameras::CoreCamerasService& coreCamerasService,
                                                  Infrastructure::AssetProvider& assetProvider,
                                                  AutoBattles::UI::AutoBattleInfoPanelService& autoBattleInfoPanelService,
-                                                 UI::Services::UIFigureCounterService& figureCounterService)
+                                                 UI::Services::UIFigureCounterService& figureCounterService,
+                                                 Quadrels::SpecialFigures::SpecialFiguresPanelService& specialFiguresPanelService)
         : _coreCamerasService(coreCamerasService), _assetProvider(assetProvider),
-          _autoBattleInfoPanelService(autoBattleInfoPanelService), _figureCounterService(figureCounterService) {}
+          _autoBattleInfoPanelService(autoBattleInfoPanelService), _figureCounterService(figureCounterService),
+          _specialFiguresPanelService(specialFiguresPanelService) {}
 
 protected:
     void OnChanged() override;
@@ -172,6 +178,7 @@ private:
     Infrastructure::AssetProvider& _assetProvider;
     AutoBattles::UI::AutoBattleInfoPanelService& _autoBattleInfoPanelService;
     UI::Services::UIFigureCounterService& _figureCounterService;
+    Quadrels::SpecialFigures::SpecialFiguresPanelService& _specialFiguresPanelService;
     engine::ecs::WorldInject _world{this};
 };
 

@@ -1,7 +1,10 @@
 #include "Core/Quadrels/CellSystems.h"
 
 #include "Common/Ecs/Effects/EffectRequests.h"
+#include "Common/Configs/GameSettings.h"
+#include "Core/PlayerLevels/PlayerLevelsConfig.h"
 #include "Core/Quadrels/QuadrelRequests.h"
+#include "Core/Quadrels/SpecialFigures/MonoSpecialFigure.h"
 
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -228,6 +231,46 @@ void UpdateLineOutlineSystem::Run(engine::ecs::Systems&) {
         const auto& lines = line.IsRow ? _lines.CompletedRows() : _lines.CompletedColumns();
         if (auto* object = objects.Get(entity).GameObject.Get()) object->SetActive(lines.contains(line.LineIndex));
     }
+}
+
+void CompleteBySpecialFigureCellSystem::Run(engine::ecs::Systems&) {
+    TryComplete<CompleteByBomb, SpecialFigures::Bomb>(_bombCells.Value(), _bombs.Value(), SpecialFigures::SpecialFigureType::Bomb);
+    TryComplete<CompleteByRocket, SpecialFigures::Rocket>(_rocketCells.Value(), _rockets.Value(),
+                                                          SpecialFigures::SpecialFigureType::Rocket);
+}
+
+template <class TMark, class TKind>
+void CompleteBySpecialFigureCellSystem::TryComplete(engine::ecs::Filter& cells, engine::ecs::Filter& figures,
+                                                    SpecialFigures::SpecialFigureType type) {
+    if (cells.GetEntitiesCount() == 0) return;
+    auto& world = _world.Value();
+    _marked.assign(cells.GetRawEntities().begin(), cells.GetRawEntities().end());
+    std::vector<Common::Ecs::PackedEntityPtr> cleared;
+    for (const engine::ecs::Entity cell : _marked) {
+        if (EcsFactory::Has<IsCompletedCell>(cell, world)) {
+            EcsFactory::GetOrCreate<Restart>(cell, world);
+            EcsFactory::Del<IsCompletedCell>(cell, world);
+            EcsFactory::GetOrCreate<PlayCompleteCellAnimation>(cell, world);
+            cleared.push_back(EcsFactory::GetPackedEntity(cell, world));
+        }
+        EcsFactory::Del<TMark>(cell, world);
+        if (EcsFactory::Has<HasBonus>(cell, world)) EcsFactory::GetOrCreate<WasCompleteBonus>(cell, world);
+    }
+    const auto& levels = _assets.Settings().PlayerLevelsConfig;
+    const float perCell = levels ? levels->CollectBySpecialFigureCellExp : 0.0F;
+    const float exp = perCell * static_cast<float>(cleared.size());
+    auto& holders = world.GetPool<SpecialFigures::MonoSpecialFigureHolder>();
+    bool first = true;
+    for (const engine::ecs::Entity figure : figures) {
+        const auto* view = holders.Get(figure).Value.Get();
+        const glm::vec3 position = view != nullptr ? view->GetTransform().GetPosition() : glm::vec3(0.0F);
+        auto data = view != nullptr ? view->SpecialFigureData() : nullptr;
+        QuadrelRequests::StartFigureCollectorRequest(position, first ? exp : 0.0F,
+                                                     first ? cleared : std::vector<Common::Ecs::PackedEntityPtr>{}, type,
+                                                     std::move(data), world);
+        first = false;
+    }
+    QuadrelRequests::CanCollectBonusesRequest(world);
 }
 
 } // namespace Core::Quadrels

@@ -8,6 +8,9 @@
 #include "Core/Quadrels/QuadrelComponents.h"
 #include "Core/Quadrels/QuadrelFieldProvider.h"
 #include "Core/Quadrels/QuadrelViews.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFigureData.h"
+#include "Infrastructure/AssetProvider.h"
 
 #include "engine/di/Deps.h"
 #include "engine/ecs/FilterInject.h"
@@ -146,6 +149,30 @@ public:
 private:
     PossibleCompletedLinesService& _lines;
     FilterInject<Inc<LineOutline, MonoLineOutlineHolder, Common::Ecs::GameObjectComponent>> _outlines{this};
+    engine::ecs::WorldInject _world{this};
+};
+
+// Empties the filled cells a placed bomb or rocket marked and hands them to the figure collector.
+// Of several figures of one kind placed in one frame, the first carries the cells and their
+// experience and the others nothing, so no cell pays twice.
+class CompleteBySpecialFigureCellSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
+public:
+    using Deps = engine::di::Deps<Infrastructure::AssetProvider>;
+    explicit CompleteBySpecialFigureCellSystem(Infrastructure::AssetProvider& assets) : _assets(assets) {}
+    void Run(engine::ecs::Systems& systems) override;
+
+private:
+    template <class TMark, class TKind>
+    void TryComplete(engine::ecs::Filter& cells, engine::ecs::Filter& figures, SpecialFigures::SpecialFigureType type);
+
+    Infrastructure::AssetProvider& _assets;
+    std::vector<engine::ecs::Entity> _marked;
+    FilterInject<Inc<Cell, Quadrel, CompleteByBomb>> _bombCells{this};
+    FilterInject<Inc<Cell, Quadrel, CompleteByRocket>> _rocketCells{this};
+    FilterInject<Inc<SpecialFigures::SpecialFigure, SpecialFigures::MonoSpecialFigureHolder, SpecialFigures::Bomb, WasPlace>>
+        _bombs{this};
+    FilterInject<Inc<SpecialFigures::SpecialFigure, SpecialFigures::MonoSpecialFigureHolder, SpecialFigures::Rocket, WasPlace>>
+        _rockets{this};
     engine::ecs::WorldInject _world{this};
 };
 

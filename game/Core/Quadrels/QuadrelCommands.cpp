@@ -1,6 +1,7 @@
 #include "Core/Quadrels/QuadrelCommands.h"
 
 #include "Common/Configs/GameSettings.h"
+#include "Common/Ecs/Inputs/PlayerInputProvider.h"
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
 #include "Common/Utils/Helper.h"
@@ -15,6 +16,7 @@
 #include "Core/Quadrels/QuadrelComponents.h"
 #include "Core/Quadrels/QuadrelFieldProvider.h"
 #include "Core/Quadrels/QuadrelViews.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFigureCommands.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Infrastructure/CameraProvider.h"
 #include "Inventories/InventoryService.h"
@@ -87,9 +89,16 @@ std::string DescribeBoard(engine::di::Container& scene) {
     const auto& block = assets.Settings().BlockConfig;
     const double blocks = block ? scene.Resolve<Inventories::InventoryService>().GetItemCount(block->Id) : 0;
     std::ostringstream out;
-    out << fmt::format("board {}x{} state={} blocks={} exp={} level={}\n", cells->Rows, cells->Columns, state, blocks,
+    out << fmt::format("board {}x{} state={} blocks={} exp={} level={}", cells->Rows, cells->Columns, state, blocks,
                        scene.Resolve<PlayerLevels::ExpService>().GetExp(),
                        scene.Resolve<PlayerLevels::PlayerLevelUpService>().GetLevel());
+    const auto& config = scene.Resolve<Levels::LevelService>().GetQuadrelConfig();
+    auto& inventory = scene.Resolve<Inventories::InventoryService>();
+    const auto count = [&inventory](const auto& item) { return item ? inventory.GetItemCount(item->Id) : 0.0; };
+    const bool busy = scene.Resolve<Common::Ecs::Inputs::PlayerInputProvider>().IsLocked() ||
+                      world.Filter<LineCollector, IsActive>().End().GetEntitiesCount() > 0;
+    out << fmt::format(" bombs={} rockets={} busy={}\n", count(config.BombConfig), count(config.RocketConfig),
+                       busy ? "yes" : "no");
     for (int r = 0; r < cells->Rows; ++r) {
         out << "row " << r << ' ';
         for (int c = 0; c < cells->Columns; ++c) {
@@ -134,6 +143,7 @@ glm::vec2 ToScreen(const engine::scene::Camera& camera, const glm::vec3& world) 
 
 void RegisterQuadrelCommands(engine::app::ScriptRunner& runner, engine::app::Application& application,
                              engine::input::Input& input) {
+    SpecialFigures::RegisterSpecialFigureCommands(runner, application, input);
     auto finger = std::make_shared<Finger>();
     finger->Source = std::make_unique<engine::input::ScriptedInputSource>(input);
 

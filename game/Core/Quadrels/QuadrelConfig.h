@@ -1,5 +1,8 @@
 #pragma once
+#include "Common/Ecs/Effects/EffectRequests.h"
+#include "Core/Quadrels/FigureCollectors/FigureCollectorTemplates.h"
 #include "Core/Quadrels/FigureSize.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFigureTemplates.h"
 #include "Inventories/ItemConfig.h"
 
 #include "engine/scene/Material.h"
@@ -43,6 +46,12 @@ struct QuadrelConfig {
     // The special figures' items: the run zeroes them at its start and battles drop them.
     engine::storage::AssetRef<Inventories::ItemConfig> BombConfig;
     engine::storage::AssetRef<Inventories::ItemConfig> RocketConfig;
+    std::string BombPrefab = SpecialFigures::BombTemplateName;
+    std::string RocketPrefab = SpecialFigures::RocketTemplateName;
+    // Played where a bomb or rocket lands; none when absent.
+    std::shared_ptr<Common::Ecs::Effects::SpawnEffectData> BombEffect;
+    std::shared_ptr<Common::Ecs::Effects::SpawnEffectData> RocketEffect;
+    std::string FigureCollectorPrefab = FigureCollectors::FigureCollectorTemplateName;
     std::string LineOutlinePrefab = LineOutlineTemplateName;
     // Adjacent lines the no-moves relief empties.
     int ClearLinesCount = 3;
@@ -69,6 +78,11 @@ struct QuadrelConfig {
         v("FigurePrefabs", FigurePrefabs);
         v("BombConfig", BombConfig);
         v("RocketConfig", RocketConfig);
+        v("BombPrefab", BombPrefab);
+        v("RocketPrefab", RocketPrefab);
+        v("BombEffect", BombEffect);
+        v("RocketEffect", RocketEffect);
+        v("FigureCollectorPrefab", FigureCollectorPrefab);
         v("LineOutlinePrefab", LineOutlinePrefab);
         v("ClearLinesCount", ClearLinesCount);
         v("FigurePartSprites", FigurePartSprites);

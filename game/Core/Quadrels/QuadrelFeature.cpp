@@ -2,8 +2,10 @@
 
 #include "Common/Ecs/Features/ProxyFeature.h"
 #include "Core/Quadrels/CellSystems.h"
+#include "Core/Quadrels/FigureCollectors/FigureCollectorSystems.h"
 #include "Core/Quadrels/FigureSystems.h"
 #include "Core/Quadrels/InteractObjects/InteractObjectSystems.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFigureSystems.h"
 
 #include "engine/core/Log.h"
 
@@ -36,13 +38,23 @@ QuadrelFeature::QuadrelFeature(Infrastructure::ISystemFactory& factory, Common::
     ProxyFeature::Add(feature, factory.Create<CellUnderFigureSystem>());
     ProxyFeature::DelHere<CanCompleteCell>(feature, world);
     ProxyFeature::Add(feature, factory.Create<CanCompleteCellSystem>());
-    // [the bomb and rocket drags go here]
+    // Bombs and rockets.
+    ProxyFeature::Add(feature, factory.Create<SpecialFigures::StartMoveSpecialFigureSystem>());
+    ProxyFeature::Add(feature, factory.Create<SpecialFigures::MoveSpecialFigureSystem>());
+    ProxyFeature::DelHere<UnderSpecialFigure>(feature, world);
+    ProxyFeature::Add(feature, factory.Create<SpecialFigures::CellUnderSpecialFigureSystem>());
+    ProxyFeature::Add(feature, factory.Create<SpecialFigures::CellNearUnderSpecialFigureSystem>());
+    ProxyFeature::Add(feature, factory.Create<SpecialFigures::EndMoveSpecialFigureSystem>());
+    ProxyFeature::Add(feature, factory.Create<SpecialFigures::ReturnSpecialFigureSystem>());
+    ProxyFeature::Add(feature, factory.Create<SpecialFigures::PlaceSpecialFigureToFieldSystem>());
+    ProxyFeature::Add(feature, factory.Create<SpecialFigures::BombFigureSystem>());
+    ProxyFeature::Add(feature, factory.Create<SpecialFigures::RocketFigureSystem>());
     // Cells.
     ProxyFeature::DelHere<CanCompleteLine>(feature, world);
     ProxyFeature::Add(feature, factory.Create<CanCompleteLineCellSystem>());
     ProxyFeature::Add(feature, factory.Create<PossibleCompletedLinesSystem>());
     ProxyFeature::Add(feature, factory.Create<TryCompleteLinesSystem>());
-    // [clearing by bombs and rockets goes here]
+    ProxyFeature::Add(feature, factory.Create<CompleteBySpecialFigureCellSystem>());
     ProxyFeature::Add(feature, factory.Create<RestartCellSystem>());
     ProxyFeature::Add(feature, factory.Create<RemoveCompleteFromCellSystem>());
     ProxyFeature::Add(feature, factory.Create<UpdateCellViewSystem>());
@@ -55,6 +67,9 @@ QuadrelFeature::QuadrelFeature(Infrastructure::ISystemFactory& factory, Common::
     ProxyFeature::Add(feature, factory.Create<UpdateCanCompleteLineCellViewSystem>());
     ProxyFeature::Add(feature, factory.Create<UpdateLineOutlineSystem>());
     // [bonuses, the line collector and the figure collector go here]
+    // Figure collector.
+    ProxyFeature::Add(feature, factory.Create<FigureCollectors::InitFigureCollectorSystem>());
+    ProxyFeature::Add(feature, factory.Create<FigureCollectors::StartFigureCollectorSystem>());
     // Interaction.
     ProxyFeature::Add(feature, factory.Create<InteractObjects::InitInteractObjectSystem>());
     ProxyFeature::Add(feature, factory.Create<InteractObjects::FigureSlotInteractSystem>());

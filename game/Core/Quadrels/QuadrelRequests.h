@@ -1,7 +1,9 @@
 #pragma once
 #include "Common/Ecs/Commons/CommonComponents.h"
 #include "Common/Ecs/EcsFactory.h"
+#include "Core/Quadrels/FigureCollectors/FigureCollectorComponents.h"
 #include "Core/Quadrels/QuadrelComponents.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
 
 #include <set>
 
@@ -43,6 +45,27 @@ struct QuadrelRequests {
         auto& request = Common::Ecs::EcsFactory::AddNew<Quadrels::StartLineCollectorRequest>(world, made);
         request.CompletedRows = completedRows;
         request.CompletedColumns = completedColumns;
+        return made;
+    }
+    static engine::ecs::Entity ReturnSpecialFigureRequest(const Common::Ecs::PackedEntityPtr& entity,
+                                                          engine::ecs::World& world) {
+        return WithEntity<SpecialFigures::ReturnSpecialFigureRequest>(entity, world);
+    }
+    static engine::ecs::Entity PlaceSpecialFigureToFieldRequest(const Common::Ecs::PackedEntityPtr& entity,
+                                                                engine::ecs::World& world) {
+        return WithEntity<SpecialFigures::PlaceSpecialFigureToFieldRequest>(entity, world);
+    }
+    static engine::ecs::Entity StartFigureCollectorRequest(
+        const glm::vec3& position, float exp, std::vector<Common::Ecs::PackedEntityPtr> completedCells,
+        SpecialFigures::SpecialFigureType specialFigureType,
+        std::shared_ptr<const SpecialFigures::SpecialFigureData> specialFigureData, engine::ecs::World& world) {
+        engine::ecs::Entity made = 0;
+        auto& request = Common::Ecs::EcsFactory::AddNew<FigureCollectors::StartFigureCollectorRequest>(world, made);
+        request.Position = position;
+        request.Exp = exp;
+        request.CompletedCells = std::move(completedCells);
+        request.SpecialFigureType = specialFigureType;
+        request.SpecialFigureData = std::move(specialFigureData);
         return made;
     }
     // Acted on once the timer of `delay` seconds is due.

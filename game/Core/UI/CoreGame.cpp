@@ -16,6 +16,7 @@ namespace Core::UI {
 
 void CoreGame::Construct(engine::di::Container& container) {
     if (auto* flyView = _flyView.Get()) flyView->Construct(container);
+    if (auto* specialFigures = _specialFiguresPanel.Get()) specialFigures->Construct(container);
 }
 
 void CoreGame::Setup(const Parts& parts) {
@@ -30,6 +31,7 @@ void CoreGame::Setup(const Parts& parts) {
     _placeFigureTutorial = engine::scene::Handle(parts.PlaceFigureTutorial);
     _battleSpeedHud = engine::scene::Handle(parts.BattleSpeedHud);
     _moveFigureCounterCenterPoint = engine::scene::Handle(parts.MoveFigureCounterCenterPoint);
+    _specialFiguresPanel = engine::scene::Handle(parts.SpecialFiguresPanel);
 }
 
 namespace {
@@ -102,6 +104,7 @@ void RegisterCoreGame(::UI::UIMain& uiMain) {
         parts.MoveFigureCounterCenterPoint = &centre.GetTransform();
         parts.BattleSpeedHud = &AutoBattles::BattleSpeeds::BuildBattleSpeedHud(root);
         parts.PlaceFigureTutorial = &Tutorials::BuildPlaceFigureTutorial(root);
+        parts.SpecialFiguresPanel = &Quadrels::SpecialFigures::BuildSpecialFiguresPanel(root);
         // Last: the texts fly over every other part.
         parts.FlyView = &FlyTexts::BuildFlyView(root);
         window.Setup(parts);

@@ -2,6 +2,7 @@
 #include "Common/InventoryCounters/InventoryCountersHud.h"
 #include "Core/Pauses/OpenLevelPauseWindowButton.h"
 #include "Core/AutoBattles/BattleSpeeds/BattleSpeedServices.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanel.h"
 #include "Core/Tutorials/PlaceFigureTutorial.h"
 #include "Core/UI/CoreGameHolders.h"
 #include "Core/UI/FlyTexts/UIFlyView.h"
@@ -12,7 +13,7 @@
 namespace Core::UI {
 
 // The run's main window: the buttons that move the run on, the counters, the flying texts, the
-// item counter bar, the pause button and the board's hand. Each part is handed out through its
+// item counter bar, the pause button, the board's hand and its bomb and rocket buttons. Each part is handed out through its
 // holder interface; any part may be absent.
 class CoreGame final : public ::UI::UIComponent,
                        public IGetStartBattleButton,
@@ -25,6 +26,7 @@ class CoreGame final : public ::UI::UIComponent,
                        public IGetMoveFigureCounterCenterPoint,
                        public AutoBattles::BattleSpeeds::IBattleSpeedHudHolder,
                        public Pauses::IOpenLevelPauseWindowButtonHolder,
+                       public Quadrels::SpecialFigures::IGetSpecialFiguresPanel,
                        public Tutorials::IPlaceFigureTutorialHolder {
 public:
     struct Parts {
@@ -39,6 +41,7 @@ public:
         Tutorials::PlaceFigureTutorial* PlaceFigureTutorial = nullptr;
         AutoBattles::BattleSpeeds::BattleSpeedHud* BattleSpeedHud = nullptr;
         engine::scene::Transform* MoveFigureCounterCenterPoint = nullptr;
+        Quadrels::SpecialFigures::SpecialFiguresPanel* SpecialFiguresPanel = nullptr;
     };
     // The parts from the template.
     void Setup(const Parts& parts);
@@ -63,6 +66,9 @@ public:
     [[nodiscard]] AutoBattles::BattleSpeeds::BattleSpeedHud* GetBattleSpeedHud() const override {
         return _battleSpeedHud.Get();
     }
+    [[nodiscard]] Quadrels::SpecialFigures::SpecialFiguresPanel* GetSpecialFiguresPanel() const override {
+        return _specialFiguresPanel.Get();
+    }
     [[nodiscard]] Tutorials::PlaceFigureTutorial* GetPlaceFigureTutorial() const override {
         return _placeFigureTutorial.Get();
     }
@@ -79,6 +85,7 @@ private:
     engine::scene::Handle<Tutorials::PlaceFigureTutorial> _placeFigureTutorial;
     engine::scene::Handle<AutoBattles::BattleSpeeds::BattleSpeedHud> _battleSpeedHud;
     engine::scene::Handle<engine::scene::Transform> _moveFigureCounterCenterPoint;
+    engine::scene::Handle<Quadrels::SpecialFigures::SpecialFiguresPanel> _specialFiguresPanel;
 };
 
 // Registers the window's template, built in code, on the run's window host.

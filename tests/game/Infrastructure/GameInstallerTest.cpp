@@ -41,8 +41,10 @@
 #include "engine/scene/SceneManager.h"
 
 #include "Core/Quadrels/CellSystems.h"
+#include "Core/Quadrels/FigureCollectors/FigureCollectorSystems.h"
 #include "Core/Quadrels/FigureSystems.h"
 #include "Core/Quadrels/InteractObjects/InteractObjectSystems.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFigureSystems.h"
 
 #include "Core/AutoBattles/Damages/DodgeViewSystem.h"
 
@@ -325,15 +327,21 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
           Is<Board::ReturnFigureToSlotSystem>(), Is<Ecs::Features::MakeDestroySystem<Board::WasPlaceFigureToField>>(),
           Is<Board::PlaceFigureToFieldSystem>(), Is<engine::ecs::DelHereSystem<Board::UnderFigure>>(),
           Is<Board::CellUnderFigureSystem>(), Is<engine::ecs::DelHereSystem<Board::CanCompleteCell>>(),
-          Is<Board::CanCompleteCellSystem>(), Is<engine::ecs::DelHereSystem<Board::CanCompleteLine>>(),
+          Is<Board::CanCompleteCellSystem>(), Is<Board::SpecialFigures::StartMoveSpecialFigureSystem>(),
+          Is<Board::SpecialFigures::MoveSpecialFigureSystem>(), Is<engine::ecs::DelHereSystem<Board::UnderSpecialFigure>>(),
+          Is<Board::SpecialFigures::CellUnderSpecialFigureSystem>(), Is<Board::SpecialFigures::CellNearUnderSpecialFigureSystem>(),
+          Is<Board::SpecialFigures::EndMoveSpecialFigureSystem>(), Is<Board::SpecialFigures::ReturnSpecialFigureSystem>(),
+          Is<Board::SpecialFigures::PlaceSpecialFigureToFieldSystem>(), Is<Board::SpecialFigures::BombFigureSystem>(),
+          Is<Board::SpecialFigures::RocketFigureSystem>(), Is<engine::ecs::DelHereSystem<Board::CanCompleteLine>>(),
           Is<Board::CanCompleteLineCellSystem>(), Is<Board::PossibleCompletedLinesSystem>(),
-          Is<Board::TryCompleteLinesSystem>(), Is<Board::RestartCellSystem>(), Is<Board::RemoveCompleteFromCellSystem>(),
+          Is<Board::TryCompleteLinesSystem>(), Is<Board::CompleteBySpecialFigureCellSystem>(), Is<Board::RestartCellSystem>(), Is<Board::RemoveCompleteFromCellSystem>(),
           Is<Board::UpdateCellViewSystem>(), Is<engine::ecs::DelHereSystem<Board::PlayCompleteCellAnimation>>(),
           Is<engine::ecs::DelHereSystem<Board::PlayCompleteLineAnimation>>(),
           Is<engine::ecs::DelHereSystem<Board::UpdateCompletedCellView>>(),
           Is<engine::ecs::DelHereSystem<Board::UpdateWasCompleteBonusCellView>>(),
           Is<Board::UpdateCellLayerMaterialSystem>(), Is<engine::ecs::DelHereSystem<Board::UpdateCellLayerMaterial>>(),
           Is<Board::UpdateCanCompleteLineCellViewSystem>(), Is<Board::UpdateLineOutlineSystem>(),
+          Is<Board::FigureCollectors::InitFigureCollectorSystem>(), Is<Board::FigureCollectors::StartFigureCollectorSystem>(),
           Is<Board::InteractObjects::InitInteractObjectSystem>(), Is<Board::InteractObjects::FigureSlotInteractSystem>()}) {
         gameplayOrder.push_back(board);
     }

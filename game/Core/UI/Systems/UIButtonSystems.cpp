@@ -43,6 +43,10 @@ void UIEndQuadrelButtonSystem::Run(engine::ecs::Systems& /*systems*/) {
         } else {
             _showButtonLastTime.reset();
         }
+        if (isActive) {
+            _specialFiguresPanelService.HidePanel();
+            _specialFiguresPanelService.SetAutoUpdateInventoryCounters(true);
+        }
     }
     button->SetActiveTutorialView(ShowsTutorialView(UIEndQuadrelButton::Flag(_gameStateProvider.State().TutorialState),
                                                     _showButtonLastTime, TutorialViewDelay(_assetProvider)));

@@ -5,6 +5,7 @@
 #include "Core/CoreStateMachines/CoreStateMachineService.h"
 #include "Core/CoreStateMachines/CoreStates.h"
 #include "Core/Quadrels/QuadrelComponents.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanelService.h"
 #include "Core/UI/CoreGameHolders.h"
 #include "Core/UI/UIBattleButtons.h"
 #include "Core/UI/UIRequests.h"
@@ -106,16 +107,20 @@ public:
 };
 
 // Shows the end-board button while the run is on the board and nothing is left to do there: no
-// figure, no line being collected and less than one block.
+// figure, no line being collected and less than one block. As it shows, the bomb and rocket
+// buttons go and their counters follow the inventory again.
 class UIEndQuadrelButtonSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
 public:
     using Deps = engine::di::Deps<::UI::UIMainService, Inventories::InventoryService, Infrastructure::AssetProvider,
-                                  Common::Save::GameStateProvider, CoreStateMachines::CoreStateMachineService>;
+                                  Common::Save::GameStateProvider, CoreStateMachines::CoreStateMachineService,
+                                  Quadrels::SpecialFigures::SpecialFiguresPanelService>;
     UIEndQuadrelButtonSystem(::UI::UIMainService& uiMainService, Inventories::InventoryService& inventoryService,
                              Infrastructure::AssetProvider& assetProvider, Common::Save::GameStateProvider& gameStateProvider,
-                             CoreStateMachines::CoreStateMachineService& coreStateMachineService)
+                             CoreStateMachines::CoreStateMachineService& coreStateMachineService,
+                             Quadrels::SpecialFigures::SpecialFiguresPanelService& specialFiguresPanelService)
         : _uiMainService(uiMainService), _inventoryService(inventoryService), _assetProvider(assetProvider),
-          _gameStateProvider(gameStateProvider), _coreStateMachineService(coreStateMachineService) {}
+          _gameStateProvider(gameStateProvider), _coreStateMachineService(coreStateMachineService),
+          _specialFiguresPanelService(specialFiguresPanelService) {}
 
     void Run(engine::ecs::Systems& systems) override;
 
@@ -129,6 +134,7 @@ private:
     Infrastructure::AssetProvider& _assetProvider;
     Common::Save::GameStateProvider& _gameStateProvider;
     CoreStateMachines::CoreStateMachineService& _coreStateMachineService;
+    Quadrels::SpecialFigures::SpecialFiguresPanelService& _specialFiguresPanelService;
     engine::ecs::FilterInject<engine::ecs::Inc<CoreStateMachines::CoreStateMachine, CoreStateMachines::QuadrelState>> _machine{this};
     engine::ecs::FilterInject<engine::ecs::Inc<Quadrels::Figure>> _figures{this};
     engine::ecs::FilterInject<engine::ecs::Inc<Quadrels::LineCollector, Quadrels::IsActive>> _activeLineCollectors{this};

@@ -1,4 +1,9 @@
 #include "Core/Quadrels/CellSystems.h"
+#include "Core/Quadrels/FigureCollectors/FigureCollectorComponents.h"
+#include "Core/Quadrels/SpecialFigures/MonoSpecialFigure.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFigureTemplates.h"
+#include "engine/scene/TemplateRegistry.h"
 
 #include "game/Core/Quadrels/QuadrelSceneHarness.h"
 
@@ -229,6 +234,90 @@ TEST(UpdateCanCompleteLineCellViewSystem, PreviewAndIdlePlayOncePerCellAndTheOut
         }
     }
     EXPECT_FALSE(outlineVisible(true, 2));
+}
+
+// The clearing step alone, over bombs that lie placed on the board as the drag steps leave them.
+struct SpecialClearing : testing::Test {
+    QuadrelScene board{"special-clearing", true};
+    engine::ecs::Systems systems{board.World()};
+
+    void SetUp() override {
+        systems.Add(board.Resolve<Infrastructure::ISystemFactory>().Create<CompleteBySpecialFigureCellSystem>());
+        systems.Inject();
+    }
+    engine::ecs::Entity PlacedBomb(const glm::vec3& at) {
+        auto& world = board.World();
+        auto& object = board.Resolve<engine::scene::TemplateRegistry>().Instantiate(
+            Core::Quadrels::SpecialFigures::BombTemplateName, at, glm::quat(1, 0, 0, 0));
+        const engine::ecs::Entity bomb = world.NewEntity();
+        EcsFactory::RegisterInEcs(object, world, bomb);
+        world.GetPool<SpecialFigures::SpecialFigure>().Add(bomb).Value = board.Config().BombConfig.Get();
+        world.GetPool<SpecialFigures::MonoSpecialFigureHolder>().Add(bomb).Value =
+            engine::scene::Handle(object.GetComponent<SpecialFigures::MonoSpecialFigure>());
+        world.GetPool<SpecialFigures::Bomb>().Add(bomb);
+        world.GetPool<WasPlace>().Add(bomb);
+        return bomb;
+    }
+    std::vector<FigureCollectors::StartFigureCollectorRequest> Requests() {
+        std::vector<FigureCollectors::StartFigureCollectorRequest> found;
+        auto& world = board.World();
+        for (const engine::ecs::Entity e : world.Filter<FigureCollectors::StartFigureCollectorRequest>().End().GetRawEntities()) {
+            found.push_back(world.GetPool<FigureCollectors::StartFigureCollectorRequest>().Get(e));
+        }
+        return found;
+    }
+};
+
+// The filled marked cells empty and move on to their next background; a bonus cell is marked
+// cleared, filled or not; empty cells stay empty and pay nothing.
+TEST_F(SpecialClearing, OnlyFilledMarkedCellsEmptyAndPayAndBonusCellsAreMarkedEither) {
+    auto& world = board.World();
+    for (int r = 2; r <= 4; ++r) {
+        for (int c = 3; c <= 5; ++c) EcsFactory::GetOrCreate<CompleteByBomb>(board.CellAt(r, c), world);
+    }
+    for (const auto& [r, c] : {std::pair{2, 3}, {2, 4}, {3, 4}, {4, 4}, {4, 5}}) board.Fill(r, c);
+    const auto bonus = board.Cells().At(0, 0);
+    EcsFactory::GetOrCreate<HasBonus>(board.CellAt(3, 3), world).Value = bonus;
+    EcsFactory::GetOrCreate<HasBonus>(board.CellAt(2, 3), world).Value = bonus;
+    PlacedBomb({0, 0.5F, 0});
+    systems.Run();
+    EXPECT_EQ(board.FilledCount(), 0);
+    EXPECT_TRUE(board.CellHas<Restart>(3, 4));
+    EXPECT_TRUE(board.CellHas<PlayCompleteCellAnimation>(3, 4));
+    EXPECT_FALSE(board.CellHas<Restart>(3, 3)) << "an empty cell does not move on";
+    EXPECT_TRUE(board.CellHas<WasCompleteBonus>(3, 3));
+    EXPECT_TRUE(board.CellHas<WasCompleteBonus>(2, 3));
+    EXPECT_FALSE(board.CellHas<CompleteByBomb>(3, 3));
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_FLOAT_EQ(requests[0].Exp, 5 * 1.0F);
+    EXPECT_EQ(requests[0].CompletedCells.size(), 5U);
+    EXPECT_EQ(requests[0].SpecialFigureType, SpecialFigures::SpecialFigureType::Bomb);
+    EXPECT_EQ(requests[0].Position, glm::vec3(0, 0.5F, 0));
+    EXPECT_EQ(world.Filter<CanCollectBonusesRequest>().End().GetEntitiesCount(), 1);
+}
+
+// Two bombs let go in one frame (two fingers) pool their marks: the cells pay once, with the first.
+TEST_F(SpecialClearing, OfTwoBombsPlacedInOneFrameOnlyTheFirstCarriesTheCellsAndTheirExperience) {
+    auto& world = board.World();
+    for (int c = 0; c < 4; ++c) {
+        board.Fill(0, c);
+        EcsFactory::GetOrCreate<CompleteByBomb>(board.CellAt(0, c), world);
+    }
+    PlacedBomb({-3, 0.5F, 3});
+    PlacedBomb({3, 0.5F, 3});
+    systems.Run();
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 2U);
+    float exp = 0;
+    std::size_t cells = 0;
+    for (const auto& request : requests) {
+        exp += request.Exp;
+        cells += request.CompletedCells.size();
+        EXPECT_TRUE(request.Exp == 0 || request.CompletedCells.size() == 4U) << "the experience goes with the cells";
+    }
+    EXPECT_FLOAT_EQ(exp, 4);
+    EXPECT_EQ(cells, 4U);
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#include "Core/Quadrels/SpecialFigures/SpecialFigureData.h"
+
+#include "Common/Ecs/EcsFactory.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
+
+namespace Core::Quadrels::SpecialFigures {
+
+void BombData::Create(const Common::Ecs::PackedEntityPtr& entity) const {
+    if (Common::Ecs::EcsFactory::IsValid(entity)) Common::Ecs::EcsFactory::GetOrCreate<Bomb>(entity->Entity);
+}
+
+void RocketData::Create(const Common::Ecs::PackedEntityPtr& entity) const {
+    if (Common::Ecs::EcsFactory::IsValid(entity)) Common::Ecs::EcsFactory::GetOrCreate<Rocket>(entity->Entity);
+}
+
+} // namespace Core::Quadrels::SpecialFigures

@@ -30,6 +30,7 @@ void CoreGame::Setup(const Parts& parts) {
     _placeFigureTutorial = engine::scene::Handle(parts.PlaceFigureTutorial);
     _battleSpeedHud = engine::scene::Handle(parts.BattleSpeedHud);
     _moveFigureCounterCenterPoint = engine::scene::Handle(parts.MoveFigureCounterCenterPoint);
+    _autoBattleLabels = engine::scene::Handle(parts.AutoBattleLabels);
 }
 
 namespace {
@@ -102,6 +103,7 @@ void RegisterCoreGame(::UI::UIMain& uiMain) {
         parts.MoveFigureCounterCenterPoint = &centre.GetTransform();
         parts.BattleSpeedHud = &AutoBattles::BattleSpeeds::BuildBattleSpeedHud(root);
         parts.PlaceFigureTutorial = &Tutorials::BuildPlaceFigureTutorial(root);
+        parts.AutoBattleLabels = &AutoBattles::UI::BuildAutoBattleLabels(root);
         // Last: the texts fly over every other part.
         parts.FlyView = &FlyTexts::BuildFlyView(root);
         window.Setup(parts);

@@ -2,6 +2,7 @@
 #include "Common/InventoryCounters/InventoryCountersHud.h"
 #include "Core/Pauses/OpenLevelPauseWindowButton.h"
 #include "Core/AutoBattles/BattleSpeeds/BattleSpeedServices.h"
+#include "Core/AutoBattles/UI/AutoBattleLabels.h"
 #include "Core/Tutorials/PlaceFigureTutorial.h"
 #include "Core/UI/CoreGameHolders.h"
 #include "Core/UI/FlyTexts/UIFlyView.h"
@@ -25,7 +26,8 @@ class CoreGame final : public ::UI::UIComponent,
                        public IGetMoveFigureCounterCenterPoint,
                        public AutoBattles::BattleSpeeds::IBattleSpeedHudHolder,
                        public Pauses::IOpenLevelPauseWindowButtonHolder,
-                       public Tutorials::IPlaceFigureTutorialHolder {
+                       public Tutorials::IPlaceFigureTutorialHolder,
+                       public AutoBattles::UI::IAutoBattleLabelsHolder {
 public:
     struct Parts {
         UIStartBattleButton* StartBattleButton = nullptr;
@@ -39,6 +41,7 @@ public:
         Tutorials::PlaceFigureTutorial* PlaceFigureTutorial = nullptr;
         AutoBattles::BattleSpeeds::BattleSpeedHud* BattleSpeedHud = nullptr;
         engine::scene::Transform* MoveFigureCounterCenterPoint = nullptr;
+        AutoBattles::UI::AutoBattleLabels* AutoBattleLabels = nullptr;
     };
     // The parts from the template.
     void Setup(const Parts& parts);
@@ -66,6 +69,9 @@ public:
     [[nodiscard]] Tutorials::PlaceFigureTutorial* GetPlaceFigureTutorial() const override {
         return _placeFigureTutorial.Get();
     }
+    [[nodiscard]] AutoBattles::UI::AutoBattleLabels* GetAutoBattleLabels() const override {
+        return _autoBattleLabels.Get();
+    }
 
 private:
     engine::scene::Handle<UIStartBattleButton> _startBattleButton;
@@ -79,6 +85,7 @@ private:
     engine::scene::Handle<Tutorials::PlaceFigureTutorial> _placeFigureTutorial;
     engine::scene::Handle<AutoBattles::BattleSpeeds::BattleSpeedHud> _battleSpeedHud;
     engine::scene::Handle<engine::scene::Transform> _moveFigureCounterCenterPoint;
+    engine::scene::Handle<AutoBattles::UI::AutoBattleLabels> _autoBattleLabels;
 };
 
 // Registers the window's template, built in code, on the run's window host.

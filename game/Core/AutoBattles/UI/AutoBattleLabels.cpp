@@ -74,13 +74,13 @@ engine::animation::Animator& Banner(SceneObject& parent, const char* name, const
     controller->DefaultState = UILabelBanner::HiddenStateName;
 
     auto& root = parent.CreateChild(name);
-    Rect(root, {560, 120}, position);
+    Rect(root, {560, 100}, position);
     auto& animator = root.AddComponent<engine::animation::Animator>(controller);
     auto& banner = root.CreateChild("Banner");
-    Rect(banner, {560, 120});
+    Rect(banner, {560, 100});
     banner.AddComponent<engine::ui::CanvasGroup>().BlocksRaycasts = false;
     Frame(banner, "panel", color);
-    Label(banner, "Text", {540, 110}, {0, 0}, 64, caption);
+    Label(banner, "Text", {540, 90}, {0, 0}, 60, caption);
     banner.SetActive(false);
     root.AddComponent<UILabelBanner>().Setup(&animator, &banner);
     return animator;
@@ -90,7 +90,8 @@ engine::animation::Animator& Banner(SceneObject& parent, const char* name, const
 
 AutoBattleLabels& BuildAutoBattleLabels(SceneObject& parent) {
     auto& object = parent.CreateChild("AutoBattleLabels");
-    Rect(object, {560, 300}, {0, 60});
+    // Over the sky above the fighters, below the battle's counters.
+    Rect(object, {560, 100}, {0, 100});
     auto& fight = Banner(object, "FightLabel", "Fight", "Fight!", {0, 0}, {0.85F, 0.55F, 0.1F, 0.9F});
     auto& boss = Banner(object, "BossFightLabel", "BossFight", "Boss fight!", {0, 0}, {0.75F, 0.1F, 0.1F, 0.9F});
     auto& labels = object.AddComponent<AutoBattleLabels>();

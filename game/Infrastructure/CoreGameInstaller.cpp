@@ -36,6 +36,9 @@
 #include "Core/AutoBattles/Units/UnitTemplates.h"
 #include "Core/AutoBattles/Units/CharacterService.h"
 #include "Core/AutoBattles/UI/AutoBattleInfoPanelService.h"
+#include "Core/AutoBattles/UI/AutoBattleLabelsService.h"
+#include "Core/AutoBattles/UI/EndBattleShowRewardService.h"
+#include "Core/AutoBattles/UI/ShowBossFightLabelService.h"
 #include "Core/CoreDestroyFeature.h"
 #include "Core/Quadrels/CellViewService.h"
 #include "Core/Quadrels/FigureCollectors/FigureCollectorFactory.h"
@@ -115,6 +118,9 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     Core::AutoBattles::BindAutoBattleServices(container);
     Core::AutoBattles::BindBattleSpeedServices(container);
     container.BindInterfacesAndSelf<Core::Musics::AutoBattleMusicService>();
+    container.Bind<Core::AutoBattles::UI::AutoBattleLabelsService>();
+    container.BindInterfacesAndSelf<Core::AutoBattles::UI::ShowBossFightLabelService>();
+    container.Bind<Core::AutoBattles::UI::EndBattleShowRewardService>();
     container.BindInterfacesAndSelf<Core::AutoBattles::UI::AutoBattleInfoPanelService>();
     // Tile-puzzle board (the rest of the board joins this group).
     container.Bind<Common::Ecs::Inputs::InteractObjectService>();

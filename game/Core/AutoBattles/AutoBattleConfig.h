@@ -1,5 +1,6 @@
 #pragma once
 #include "Core/AutoBattles/BattleActions/BattleActionHolder.h"
+#include "Core/AutoBattles/BattleEffects/BattleEffectData.h"
 #include "Core/AutoBattles/Units/UnitConfig.h"
 #include "Inventories/ItemConfig.h"
 
@@ -13,6 +14,18 @@
 #include <vector>
 
 namespace Core::AutoBattles {
+
+// How a damage number of one type is written; {0} receives the damage as a whole number.
+struct DamageTextFormatData {
+    Damages::DamageTextFormatType Type = Damages::DamageTextFormatType::Unknown;
+    std::string TextFormat = "-{0}";
+
+    template <class V>
+    void Fields(V& v) {
+        v("Type", Type);
+        v("TextFormat", TextFormat);
+    }
+};
 
 // The battle's tuning. The bar and icon-row templates join with the run's interface.
 struct AutoBattleConfig {
@@ -54,6 +67,8 @@ struct AutoBattleConfig {
     float ScaleTime = 0.2F;
     float HpMultEnemyBattleMultiplier = 2.5F;
     float AtkMultEnemyBattleMultiplier = 1;
+    // The first entry of a type writes its numbers; a type without one is written "-{0}".
+    std::vector<DamageTextFormatData> DamageTextFormats;
     // Run-internal items the end windows never show as earned.
     std::vector<engine::storage::AssetRef<Inventories::ItemConfig>> LevelInventoryRewardBlackList;
 
@@ -91,6 +106,7 @@ struct AutoBattleConfig {
         v("ScaleTime", ScaleTime);
         v("HpMultEnemyBattleMultiplier", HpMultEnemyBattleMultiplier);
         v("AtkMultEnemyBattleMultiplier", AtkMultEnemyBattleMultiplier);
+        v("DamageTextFormats", DamageTextFormats);
         HudFields(v);
         v("LevelInventoryRewardBlackList", LevelInventoryRewardBlackList);
     }

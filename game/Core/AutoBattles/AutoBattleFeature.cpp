@@ -5,6 +5,7 @@
 #include "Core/AutoBattles/BattleEffects/BattleEffectSystems.h"
 #include "Core/AutoBattles/Damages/DamageComponents.h"
 #include "Core/AutoBattles/Damages/DamageSystems.h"
+#include "Core/AutoBattles/Damages/DamageViewSystems.h"
 #include "Core/AutoBattles/Damages/DodgeViewSystem.h"
 #include "Core/UI/FlyTexts/UIFlyViewService.h"
 #include "Core/AutoBattles/Stats/StatComponents.h"
@@ -66,13 +67,19 @@ AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::Sha
     AddStep(f, s, &Damages::Systems::DodgeUnitViewSystem);
     ProxyFeature::DelHere<Damages::Critable>(f, world);
     AddStep(f, s, &Damages::Systems::CritableSystem);
+    AddStep(f, s, &Damages::Systems::DamageShakeIntensitySystem);
     AddStep(f, s, &Damages::Systems::DamageSystem);
     AddStep(f, s, &Damages::Systems::CheckDamageCritableSystem);
     // [hit counting and the damage views join here]
+    AddStep(f, s, &Damages::Systems::DamageShakeEffectSystem);
+    ProxyFeature::Add(f, std::make_shared<Damages::Systems::DamageViewSystem>(s, flyViewService));
+    AddStep(f, s, &Damages::Systems::HitUnitViewSystem);
+    AddStep(f, s, &Damages::Systems::ChangeMaterialColorOnHitSystem);
     ProxyFeature::Add(f, std::make_shared<::Core::UI::HealthBars::Systems::UpdateHealthBarByWasDamageSystem>());
     ProxyFeature::MakeDestroy<Damages::DealDamage>(f);
     // [lifesteal and instant kill join here]
     AddStep(f, s, &Damages::Systems::DieSystem);
+    AddStep(f, s, &Damages::Systems::DieUnitViewSystem);
     AddStep(f, s, &Damages::Systems::AddLifeTimeToDieUnitsSystem);
     // The dead lose their bar and their status row in the pass they die.
     ProxyFeature::Add(f, std::make_shared<::Core::UI::HealthBars::Systems::RemoveHealthBarHolderOnDieSystem>());

@@ -12,6 +12,9 @@
 #include "Core/AutoBattles/BattleSpeeds/BattleSpeedServices.h"
 #include "Core/AutoBattles/BattleSteps.h"
 #include "Core/AutoBattles/Stats/StatsService.h"
+#include "Core/AutoBattles/UI/AutoBattleLabelsService.h"
+#include "Core/AutoBattles/UI/EndBattleShowRewardService.h"
+#include "Core/AutoBattles/UI/ShowBossFightLabelService.h"
 #include "Core/AutoBattles/Units/UnitFactory.h"
 
 #include "Common/Analytics/ProxyAnalyticsService.h"

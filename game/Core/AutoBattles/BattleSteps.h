@@ -30,6 +30,10 @@ class CurrentBattleActionProvider;
 namespace Core::AutoBattles::BattleActions {
 class BattleActionFactory;
 }
+namespace Core::AutoBattles::UI {
+class AutoBattleLabelsService;
+class ShowBossFightLabelService;
+} // namespace Core::AutoBattles::UI
 
 namespace Core::AutoBattles {
 
@@ -42,13 +46,15 @@ public:
     using Deps = engine::di::Deps<Infrastructure::AssetProvider, Stats::StatsService, Units::UnitFactory,
                                   BattleRounds::CurrentBattleActionProvider, BattleRounds::BattleRoundProvider,
                                   AutoBattleProvider, CoreStateMachines::CoreStateMachineService,
-                                  BattleActions::BattleActionFactory, Common::Ecs::Shared::SharedDataProvider>;
+                                  BattleActions::BattleActionFactory, Common::Ecs::Shared::SharedDataProvider,
+                                  UI::AutoBattleLabelsService, UI::ShowBossFightLabelService>;
     BattleServices(Infrastructure::AssetProvider& assets, Stats::StatsService& stats, Units::UnitFactory& units,
                    BattleRounds::CurrentBattleActionProvider& currentAction, BattleRounds::BattleRoundProvider& rounds,
                    AutoBattleProvider& provider, CoreStateMachines::CoreStateMachineService& machine,
-                   BattleActions::BattleActionFactory& actions, Common::Ecs::Shared::SharedDataProvider& shared)
+                   BattleActions::BattleActionFactory& actions, Common::Ecs::Shared::SharedDataProvider& shared,
+                   UI::AutoBattleLabelsService& labels, UI::ShowBossFightLabelService& bossLabel)
         : Assets(assets), Stats(stats), Units(units), CurrentAction(currentAction), Rounds(rounds), Provider(provider),
-          Machine(machine), Actions(actions), Shared(shared) {}
+          Machine(machine), Actions(actions), Shared(shared), Labels(labels), BossLabel(bossLabel) {}
 
     [[nodiscard]] std::shared_ptr<const AutoBattleConfig> Config() const;
     // Null in a scene without the run's anchors.
@@ -63,6 +69,8 @@ public:
     CoreStateMachines::CoreStateMachineService& Machine;
     BattleActions::BattleActionFactory& Actions;
     Common::Ecs::Shared::SharedDataProvider& Shared;
+    UI::AutoBattleLabelsService& Labels;
+    UI::ShowBossFightLabelService& BossLabel;
 };
 
 using BattleStep = void (*)(engine::ecs::World& world, BattleServices& services);

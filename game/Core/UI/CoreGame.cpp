@@ -32,6 +32,7 @@ void CoreGame::Setup(const Parts& parts) {
     _battleSpeedHud = engine::scene::Handle(parts.BattleSpeedHud);
     _moveFigureCounterCenterPoint = engine::scene::Handle(parts.MoveFigureCounterCenterPoint);
     _specialFiguresPanel = engine::scene::Handle(parts.SpecialFiguresPanel);
+    _autoBattleLabels = engine::scene::Handle(parts.AutoBattleLabels);
 }
 
 namespace {
@@ -105,6 +106,7 @@ void RegisterCoreGame(::UI::UIMain& uiMain) {
         parts.BattleSpeedHud = &AutoBattles::BattleSpeeds::BuildBattleSpeedHud(root);
         parts.PlaceFigureTutorial = &Tutorials::BuildPlaceFigureTutorial(root);
         parts.SpecialFiguresPanel = &Quadrels::SpecialFigures::BuildSpecialFiguresPanel(root);
+        parts.AutoBattleLabels = &AutoBattles::UI::BuildAutoBattleLabels(root);
         // Last: the texts fly over every other part.
         parts.FlyView = &FlyTexts::BuildFlyView(root);
         window.Setup(parts);

@@ -3,6 +3,7 @@
 #include "Core/Pauses/OpenLevelPauseWindowButton.h"
 #include "Core/AutoBattles/BattleSpeeds/BattleSpeedServices.h"
 #include "Core/Quadrels/SpecialFigures/SpecialFiguresPanel.h"
+#include "Core/AutoBattles/UI/AutoBattleLabels.h"
 #include "Core/Tutorials/PlaceFigureTutorial.h"
 #include "Core/UI/CoreGameHolders.h"
 #include "Core/UI/FlyTexts/UIFlyView.h"
@@ -27,7 +28,8 @@ class CoreGame final : public ::UI::UIComponent,
                        public AutoBattles::BattleSpeeds::IBattleSpeedHudHolder,
                        public Pauses::IOpenLevelPauseWindowButtonHolder,
                        public Quadrels::SpecialFigures::IGetSpecialFiguresPanel,
-                       public Tutorials::IPlaceFigureTutorialHolder {
+                       public Tutorials::IPlaceFigureTutorialHolder,
+                       public AutoBattles::UI::IAutoBattleLabelsHolder {
 public:
     struct Parts {
         UIStartBattleButton* StartBattleButton = nullptr;
@@ -42,6 +44,7 @@ public:
         AutoBattles::BattleSpeeds::BattleSpeedHud* BattleSpeedHud = nullptr;
         engine::scene::Transform* MoveFigureCounterCenterPoint = nullptr;
         Quadrels::SpecialFigures::SpecialFiguresPanel* SpecialFiguresPanel = nullptr;
+        AutoBattles::UI::AutoBattleLabels* AutoBattleLabels = nullptr;
     };
     // The parts from the template.
     void Setup(const Parts& parts);
@@ -72,6 +75,9 @@ public:
     [[nodiscard]] Tutorials::PlaceFigureTutorial* GetPlaceFigureTutorial() const override {
         return _placeFigureTutorial.Get();
     }
+    [[nodiscard]] AutoBattles::UI::AutoBattleLabels* GetAutoBattleLabels() const override {
+        return _autoBattleLabels.Get();
+    }
 
 private:
     engine::scene::Handle<UIStartBattleButton> _startBattleButton;
@@ -86,6 +92,7 @@ private:
     engine::scene::Handle<AutoBattles::BattleSpeeds::BattleSpeedHud> _battleSpeedHud;
     engine::scene::Handle<engine::scene::Transform> _moveFigureCounterCenterPoint;
     engine::scene::Handle<Quadrels::SpecialFigures::SpecialFiguresPanel> _specialFiguresPanel;
+    engine::scene::Handle<AutoBattles::UI::AutoBattleLabels> _autoBattleLabels;
 };
 
 // Registers the window's template, built in code, on the run's window host.

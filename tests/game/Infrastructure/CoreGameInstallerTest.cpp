@@ -44,7 +44,8 @@ TEST(CoreGameInstaller, SceneCallbacksRunInTheDocumentedOrder) {
              {Callback::FixedTick, "fixed tick", {"CoreGameInstaller"}},
              {Callback::Dispose, "dispose",
               {"LevelInventoryRewardService", "AutoBattleAnalyticsService", "BattleTimeScaleService",
-               "AutoBattleMusicService", "QuadrelInfoPanelService", "LevelPauseWindowService", "TutorialService"}}});
+               "AutoBattleMusicService", "ShowBossFightLabelService", "QuadrelInfoPanelService",
+               "LevelPauseWindowService", "TutorialService"}}});
     }
     std::filesystem::remove_all(dataDir);
     engine::core::Time::Reset();

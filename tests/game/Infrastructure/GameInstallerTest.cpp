@@ -47,6 +47,7 @@
 #include "Core/Quadrels/SpecialFigures/SpecialFigureSystems.h"
 
 #include "Core/AutoBattles/Damages/DodgeViewSystem.h"
+#include "Core/AutoBattles/Damages/DamageViewSystems.h"
 
 #include <gtest/gtest.h>
 
@@ -314,10 +315,12 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
     gameplayOrder.push_back(Is<Battle::Damages::Systems::DodgeViewSystem>());
     steps(1);
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::Critable>>());
-    steps(3);
+    steps(5);
+    gameplayOrder.push_back(Is<Battle::Damages::Systems::DamageViewSystem>());
+    steps(2);
     gameplayOrder.push_back(Is<::Core::UI::HealthBars::Systems::UpdateHealthBarByWasDamageSystem>());
     gameplayOrder.push_back(Is<Ecs::Features::MakeDestroySystem<Battle::Damages::DealDamage>>());
-    steps(2);
+    steps(3);
     gameplayOrder.push_back(Is<::Core::UI::HealthBars::Systems::RemoveHealthBarHolderOnDieSystem>());
     gameplayOrder.push_back(Is<::Core::UI::StatusEffects::Systems::RemoveUIStatusEffectsHolderOnDieSystem>());
     namespace Board = ::Core::Quadrels;

@@ -10,6 +10,7 @@
 #include "Core/AutoBattles/BattleRounds/IsDuringBattleRoundService.h"
 #include "Core/AutoBattles/Damages/DamageComponents.h"
 #include "Core/AutoBattles/Stats/StatsService.h"
+#include "Core/AutoBattles/UI/EndBattleShowRewardService.h"
 #include "Core/AutoBattles/Units/UnitComponents.h"
 #include "Core/CoreStateMachines/CoreStateMachineService.h"
 #include "Core/CoreStateMachines/CoreStates.h"
@@ -93,7 +94,8 @@ void TryEndBattleService::EndBattle() {
     const auto& block = _assetProvider.Settings().BlockConfig;
     const int blocks = _autoBattleProvider.CurrentBattleData.Blocks;
     if (block && blocks != 0) _inventoryService.AddToItem(block->Id, blocks);
-    // [the won blocks fly from the battle's reward point here once the battle's reward display exists]
+    // A battle of no blocks still hands its 0 to the show, which then shows nothing.
+    _endBattleShowRewardService.ShowGiveItems(block, static_cast<float>(blocks));
     TryGiveSpecialFigures();
     TryEndDefaultBattle();
     Stats::StatRequests::ClearBattleStatsRequest(world);
@@ -102,7 +104,7 @@ void TryEndBattleService::EndBattle() {
 void TryEndBattleService::TryGiveSpecialFigures() {
     const auto battle = _levelService.GetCurrentDefaultBattleData();
     struct Drop {
-        std::string Id;
+        engine::storage::AssetRef<Inventories::ItemConfig> Config;
         int Count;
     };
     std::vector<Drop> candidates;
@@ -112,14 +114,14 @@ void TryEndBattleService::TryGiveSpecialFigures() {
         const bool drops = engine::core::Random::Range(0.0F, 1.0F) <= chance;
         if (!drops) return;
         const int count = engine::core::Random::Range(1, std::max(1, maxDrop) + 1);
-        if (item != nullptr && *item) candidates.push_back({(*item)->Id, count});
+        if (item != nullptr && *item) candidates.push_back({*item, count});
     };
     roll(battle.BombChance, battle.MaxBombDrop, board ? &_levelService.GetQuadrelConfig().BombConfig : nullptr);
     roll(battle.RocketChance, battle.MaxRocketDrop, board ? &_levelService.GetQuadrelConfig().RocketConfig : nullptr);
     if (candidates.empty()) return;
     const auto& drop = candidates[static_cast<std::size_t>(engine::core::Random::Range(0, static_cast<int>(candidates.size())))];
-    _inventoryService.AddToItem(drop.Id, drop.Count);
-    // [the dropped figure's icons fly here once the battle's reward display exists]
+    _inventoryService.AddToItem(drop.Config->Id, drop.Count);
+    _endBattleShowRewardService.ShowGiveItems(drop.Config, static_cast<float>(drop.Count));
 }
 
 void TryEndBattleService::TryEndDefaultBattle() {

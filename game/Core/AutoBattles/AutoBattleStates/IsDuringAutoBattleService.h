@@ -32,6 +32,9 @@ namespace Core::AutoBattles {
 class AutoBattleProvider;
 class AutoBattleService;
 } // namespace Core::AutoBattles
+namespace Core::AutoBattles::UI {
+class EndBattleShowRewardService;
+}
 namespace Core::AutoBattles::BattleRounds {
 class BattleRoundProvider;
 class BattleRoundActionsProvider;
@@ -97,13 +100,14 @@ class TryEndBattleService {
 public:
     using Deps = engine::di::Deps<Common::Ecs::Shared::SharedDataProvider, AutoBattleProvider, Infrastructure::AssetProvider,
                                   Inventories::InventoryService, CoreStateMachines::CoreStateMachineService,
-                                  Levels::LevelService, AutoBattleService>;
+                                  Levels::LevelService, AutoBattleService, UI::EndBattleShowRewardService>;
     TryEndBattleService(Common::Ecs::Shared::SharedDataProvider& shared, AutoBattleProvider& provider,
                         Infrastructure::AssetProvider& assets, Inventories::InventoryService& inventory,
                         CoreStateMachines::CoreStateMachineService& machine, Levels::LevelService& levels,
-                        AutoBattleService& battles)
+                        AutoBattleService& battles, UI::EndBattleShowRewardService& showReward)
         : _sharedDataProvider(shared), _autoBattleProvider(provider), _assetProvider(assets), _inventoryService(inventory),
-          _coreStateMachineService(machine), _levelService(levels), _autoBattleService(battles) {}
+          _coreStateMachineService(machine), _levelService(levels), _autoBattleService(battles),
+          _endBattleShowRewardService(showReward) {}
 
     // True when a side is down, after settling the battle.
     bool TryEndBattle();
@@ -119,6 +123,7 @@ private:
     CoreStateMachines::CoreStateMachineService& _coreStateMachineService;
     Levels::LevelService& _levelService;
     AutoBattleService& _autoBattleService;
+    UI::EndBattleShowRewardService& _endBattleShowRewardService;
 };
 
 // Reports each battle's start and end, numbered from 1 by the battles won before it.

@@ -8,6 +8,8 @@
 #include "Core/AutoBattles/AutoBattleRequests.h"
 #include "Core/AutoBattles/BattleRounds/BattleRoundProvider.h"
 #include "Core/AutoBattles/Stats/StatComponents.h"
+#include "Core/AutoBattles/UI/AutoBattleLabelsService.h"
+#include "Core/AutoBattles/UI/ShowBossFightLabelService.h"
 #include "Core/AutoBattles/Units/MonoUnit.h"
 #include "Core/AutoBattles/Units/MonoUnitBattleSlot.h"
 #include "Core/AutoBattles/Units/UnitComponents.h"
@@ -89,7 +91,7 @@ void StartRunCharacterSystem(World& world, BattleServices& services) {
                 (void)machine.ChangeState<CoreStateMachines::CharacterRunState, CoreStateMachines::EnemyRunState>();
             });
         }
-        // [the boss-fight label is tried here once the battle's labels exist]
+        services.BossLabel.TryShowBossFightLabel();
     }
 }
 
@@ -219,7 +221,7 @@ void PrepareBattleSystem(World& world, BattleServices& services) {
                                                  slot->OrderInLayer, coefficient, world);
         }
         (void)UnitRequests::StartEnemyRunRequest(world);
-        // [the fight label is tried here once the battle's labels exist]
+        services.Labels.TryShowFightLabel();
     }
 }
 

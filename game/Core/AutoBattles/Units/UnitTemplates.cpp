@@ -50,6 +50,30 @@ Transform& Dummy(SceneObject& root, const char* name, glm::vec3 position) {
     return object.GetTransform();
 }
 
+// Every fighter bursts the same way when hit and puffs away when it dies.
+std::shared_ptr<const Common::Ecs::Effects::SpawnEffectData> HitEffect() {
+    static const auto data = std::make_shared<const Common::Ecs::Effects::SpawnEffectData>(
+        Common::Ecs::Effects::SpawnEffectData{HitEffectTemplateName, 0.35F});
+    return data;
+}
+
+std::shared_ptr<const Common::Ecs::Effects::SpawnEffectData> DieEffect() {
+    static const auto data = std::make_shared<const Common::Ecs::Effects::SpawnEffectData>(
+        Common::Ecs::Effects::SpawnEffectData{DieEffectTemplateName, 0.6F});
+    return data;
+}
+
+void RegisterEffect(engine::scene::TemplateRegistry& templates, const char* name, const char* sprite, float size) {
+    templates.Register(name, [sprite, size](SceneObject& root) {
+        auto& renderer = root.AddComponent<engine::scene::Renderer>();
+        renderer.SpriteName = sprite;
+        renderer.SortingLayer = "Default";
+        // Over the fighters, which draw from order 0 up.
+        renderer.SortingOrder = 100;
+        root.GetTransform().SetLocalScale(glm::vec3(size));
+    });
+}
+
 void Build(SceneObject& root, const Look& look, engine::core::RoutineRunner& routines,
            const std::shared_ptr<const engine::animation::AnimatorController>& controller) {
     auto& unit = root.AddComponent<MonoUnit>(routines);
@@ -82,6 +106,8 @@ void Build(SceneObject& root, const Look& look, engine::core::RoutineRunner& rou
     unit.SetSpawnProjectileDummy(&Dummy(root, "SpawnProjectileDummy", {h * 0.4F, h * 0.1F, 0}));
     unit.AnimatorProvider = Handle<Common::Animators::AnimatorProvider>(&provider);
     unit.Renderer = Handle<engine::scene::Renderer>(&body);
+    unit.HitEffectData = HitEffect();
+    unit.DieEffectData = DieEffect();
 
     auto& shield = view.CreateChild("Shield");
     auto& shieldSprite = shield.AddComponent<engine::scene::Renderer>();
@@ -114,6 +140,8 @@ void RegisterUnitTemplates(engine::di::Container& container) {
         renderer.SortingLayer = "Default";
         root.GetTransform().SetLocalScale(glm::vec3(0.5F));
     });
+    RegisterEffect(templates, HitEffectTemplateName, "effect_hit", 0.7F);
+    RegisterEffect(templates, DieEffectTemplateName, "effect_die", 1.0F);
 }
 
 } // namespace Core::AutoBattles::Units

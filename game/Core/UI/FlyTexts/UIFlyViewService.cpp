@@ -12,6 +12,10 @@ void UIFlyViewService::ShowFlyText(const glm::vec3& worldPosition, const std::st
     if (auto* view = FindView()) view->ShowText(worldPosition, text);
 }
 
+void UIFlyViewService::ShowDamage(const glm::vec3& worldPosition, const std::string& text) {
+    if (auto* view = FindView()) view->ShowDamage(worldPosition, text);
+}
+
 void UIFlyViewService::ShowInstantKill(const glm::vec3& worldPosition) {
     if (auto* view = FindView()) view->ShowInstantKill(worldPosition);
 }

@@ -18,6 +18,7 @@ public:
     explicit UIFlyViewService(::UI::UIMainService& uiMainService) : _uiMainService(uiMainService) {}
 
     void ShowFlyText(const glm::vec3& worldPosition, const std::string& text);
+    void ShowDamage(const glm::vec3& worldPosition, const std::string& text);
     void ShowInstantKill(const glm::vec3& worldPosition);
     void ShowDodge(const glm::vec3& worldPosition);
     void ShowCanNotChangeSpeedHint(const glm::vec3& screenPosition);

@@ -5,7 +5,10 @@
 #include "Core/AutoBattles/AutoBattleRequests.h"
 #include "Core/AutoBattles/BattleRounds/BattleRoundProvider.h"
 #include "Core/AutoBattles/Units/MonoUnitBattleSlot.h"
+#include "Core/AutoBattles/UI/AutoBattleLabels.h"
 #include "Core/CoreStateMachines/CoreStates.h"
+#include "Core/UI/CoreGame.h"
+#include "UI/UIMainService.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Common/Ecs/ViewComponents.h"
 #include "game/Core/AutoBattles/BattleSceneTesting.h"
@@ -60,6 +63,26 @@ TEST_F(UnitSystemsTest, AWaveLargerThanTheSlotsSharesTheLastSlotAndRunsInFromThe
     for (const auto entity : World().Filter<Units::Enemy>().End()) {
         const auto position = World().GetPool<Common::Ecs::TransformComponent>().Get(entity).Transform->GetPosition();
         EXPECT_LT(glm::length(position - World().GetPool<BattleMovements::StartPosition>().Get(entity).Value), 1e-3F);
+    }
+}
+
+// Each wave prepared plays the fight banner of the run window.
+TEST_F(UnitSystemsTest, EveryPreparedWavePlaysTheFightBanner) {
+    auto* labels = Resolve<::UI::UIMainService>().Get<Core::UI::CoreGame>().GetAutoBattleLabels();
+    ASSERT_NE(labels, nullptr);
+    auto& fight = *labels->GetObject().GetComponentsInChildren<engine::animation::Animator>(true).at(0);
+    Core::Levels::BattleData battle;
+    Units::UnitsSet set;
+    set.UnitConfigs.emplace_back("Units/Slime", Resolve<Infrastructure::AssetProvider>().Load<Units::UnitConfig>("Units/Slime"));
+    battle.EnemySets = {set};
+    for (int wave = 0; wave < 2; ++wave) {
+        SCOPED_TRACE(wave);
+        EXPECT_FALSE(fight.IsInState(Core::AutoBattles::UI::UILabelBanner::ShownStateName));
+        (void)AutoBattleRequests::PrepareBattleRequest(battle, World());
+        Frame();
+        Frame();
+        EXPECT_TRUE(fight.IsInState(Core::AutoBattles::UI::UILabelBanner::ShownStateName));
+        for (int frame = 0; frame < 120; ++frame) Frame();
     }
 }
 

@@ -29,6 +29,7 @@ TEST(UIFlyViewService, CallsReachTheOpenRunWindowsFlyViewAndAreDroppedWithoutOne
     RunUIScene run;
     UIFlyViewService service(run.Service());
     service.ShowFlyText({0, 0, 0}, "Burn");
+    service.ShowDamage({0, 0, 0}, "-12");
     service.ShowInstantKill({0, 0, 0});
     service.ShowDodge({0, 0, 0});
     service.ShowCanNotChangeSpeedHint({360, 640, 10});
@@ -36,15 +37,16 @@ TEST(UIFlyViewService, CallsReachTheOpenRunWindowsFlyViewAndAreDroppedWithoutOne
 
     run.OpenRunWindow();
     service.ShowFlyText({1, 0, 0}, "Burn");
+    service.ShowDamage({0, 0, 0}, "-12");
     service.ShowInstantKill({0, 0, 0});
     service.ShowDodge({0, 0, 0});
     service.ShowCanNotChangeSpeedHint({360, 640, 10});
     const auto items = LiveItems(run);
-    ASSERT_EQ(items.size(), 4U);
+    ASSERT_EQ(items.size(), 5U);
     std::vector<std::string> texts;
     for (const auto* item : items) texts.push_back(item->GetText()->GetPlainText());
     std::sort(texts.begin(), texts.end());
-    EXPECT_EQ(texts, (std::vector<std::string>{"Burn", "KO", "Miss", "Top speed already"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"-12", "Burn", "KO", "Miss", "Top speed already"}));
 }
 
 } // namespace

@@ -39,6 +39,10 @@ class IsDuringBattleRoundService;
 class StartBattleRoundService;
 } // namespace Core::AutoBattles::BattleRounds
 
+namespace Core::AutoBattles::BattleStatusEffects {
+class StatusEffectService;
+}
+
 namespace Core::AutoBattles::AutoBattleStates {
 
 enum class IsDuringAutoBattleType : int { Idle = 0, StartBattle = 1, StartRound = 2, IsDuringRound = 3, TryEndBattle = 4 };
@@ -97,13 +101,14 @@ class TryEndBattleService {
 public:
     using Deps = engine::di::Deps<Common::Ecs::Shared::SharedDataProvider, AutoBattleProvider, Infrastructure::AssetProvider,
                                   Inventories::InventoryService, CoreStateMachines::CoreStateMachineService,
-                                  Levels::LevelService, AutoBattleService>;
+                                  Levels::LevelService, BattleStatusEffects::StatusEffectService, AutoBattleService>;
     TryEndBattleService(Common::Ecs::Shared::SharedDataProvider& shared, AutoBattleProvider& provider,
                         Infrastructure::AssetProvider& assets, Inventories::InventoryService& inventory,
                         CoreStateMachines::CoreStateMachineService& machine, Levels::LevelService& levels,
-                        AutoBattleService& battles)
+                        BattleStatusEffects::StatusEffectService& statusEffects, AutoBattleService& battles)
         : _sharedDataProvider(shared), _autoBattleProvider(provider), _assetProvider(assets), _inventoryService(inventory),
-          _coreStateMachineService(machine), _levelService(levels), _autoBattleService(battles) {}
+          _coreStateMachineService(machine), _levelService(levels), _statusEffectService(statusEffects),
+          _autoBattleService(battles) {}
 
     // True when a side is down, after settling the battle.
     bool TryEndBattle();
@@ -118,6 +123,7 @@ private:
     Inventories::InventoryService& _inventoryService;
     CoreStateMachines::CoreStateMachineService& _coreStateMachineService;
     Levels::LevelService& _levelService;
+    BattleStatusEffects::StatusEffectService& _statusEffectService;
     AutoBattleService& _autoBattleService;
 };
 

@@ -1,12 +1,14 @@
 // The auto battle in the real gameplay scene: the first battle of the first level played headless at
 // a time scale of 4 (battle seconds per wall second), and one frame of the battle's ticked services
-// and systems with ten units in the middle of a round.
+// and systems with ten units in the middle of a round, also with two statuses ticking on each.
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
 #include "Common/Utils/Helper.h"
 #include "Core/AutoBattles/AutoBattleFeature.h"
 #include "Core/AutoBattles/AutoBattleService.h"
 #include "Core/AutoBattles/AutoBattleStates/IsDuringAutoBattleService.h"
+#include "Core/AutoBattles/BattleEffects/BattleEffectFactory.h"
+#include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectComponents.h"
 #include "Core/AutoBattles/Stats/StatComponents.h"
 #include "Core/AutoBattles/Units/UnitComponents.h"
 #include "Infrastructure/AssetProvider.h"
@@ -106,9 +108,31 @@ void BM_FirstBattleAtTimeScaleFour(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstBattleAtTimeScaleFour)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Every unit gets stacks of each shipped Tick status that last the whole bench: the character's
+// from an enemy, the enemies' from the character.
+void PoisonAndBurnEveryUnit(BattleScene& scene, engine::ecs::World& world) {
+    auto& assets = scene.container->Resolve<Infrastructure::AssetProvider>();
+    auto& effects = scene.container->Resolve<BattleEffects::BattleEffectFactory>();
+    Common::Ecs::PackedEntityPtr character;
+    Common::Ecs::PackedEntityPtr enemy;
+    for (const auto unit : world.Filter<Units::Character>().End()) character = Common::Ecs::EcsFactory::GetPackedEntity(unit, world);
+    for (const auto unit : world.Filter<Units::Enemy>().End()) enemy = Common::Ecs::EcsFactory::GetPackedEntity(unit, world);
+    for (const char* name : {"StatusEffects/Poison", "StatusEffects/Burn"}) {
+        auto stacks = std::make_shared<BattleEffects::AddStackToStatusEffect>();
+        stacks->Config = engine::storage::AssetRef<BattleStatusEffects::BattleStatusEffectConfig>(
+            name, assets.Load<BattleStatusEffects::BattleStatusEffectConfig>(name));
+        stacks->AddStackCount = 5;
+        stacks->StackDuration = 1000000;
+        stacks->TargetType = Damages::TargetType::Enemy;
+        stacks->AOE = true;
+        effects.ApplyEffects({stacks}, character, 1);
+        effects.ApplyEffects({stacks}, enemy, 1);
+    }
+}
+
 // Ten units mid-round: the two machines' ticks, the speed's tick and a copy of the battle's systems
-// over the scene's world.
-void BM_BattleFrameWithTenUnits(benchmark::State& state) {
+// over the scene's world; with statuses, two ticking on each unit.
+void BattleFrameWithTenUnits(benchmark::State& state, bool withStatuses) {
     BattleScene scene;
     auto& world = scene.container->Resolve<Common::Ecs::Shared::SharedDataProvider>().World();
     auto& factory = scene.container->Resolve<Units::UnitFactory>();
@@ -130,7 +154,15 @@ void BM_BattleFrameWithTenUnits(benchmark::State& state) {
         world.GetPool<Stats::MetaStats>().Get(character).Value[Stats::StatType::BaseHP] = 1e9F;
         Common::Ecs::EcsFactory::GetOrCreate<Stats::UpdateCurrentStats>(character, world);
     }
+    if (withStatuses) PoisonAndBurnEveryUnit(scene, world);
     for (int frame = 0; frame < 120; ++frame) scene.app->RunFrame(Frame);
+    if (withStatuses) {
+        int statuses = 0;
+        for (const auto unit : world.Filter<BattleStatusEffects::StatusEffects>().End()) {
+            statuses += static_cast<int>(world.GetPool<BattleStatusEffects::StatusEffects>().Get(unit).Value.Size());
+        }
+        state.counters["statuses"] = statuses;
+    }
     engine::ecs::Systems systems(world);
     auto feature = scene.container->Resolve<Infrastructure::ISystemFactory>().CreateFeature<AutoBattleFeature>();
     for (const auto& system : feature->GetSystems()) systems.Add(system);
@@ -147,6 +179,10 @@ void BM_BattleFrameWithTenUnits(benchmark::State& state) {
         systems.Run();
     }
 }
+void BM_BattleFrameWithTenUnits(benchmark::State& state) { BattleFrameWithTenUnits(state, false); }
 BENCHMARK(BM_BattleFrameWithTenUnits)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrameWithTenUnitsAndTwoTickingStatusesEach(benchmark::State& state) { BattleFrameWithTenUnits(state, true); }
+BENCHMARK(BM_BattleFrameWithTenUnitsAndTwoTickingStatusesEach)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,15 +1,19 @@
 // The auto battle in the real gameplay scene: the first battle of the first level played headless at
 // a time scale of 4 (battle seconds per wall second), and one frame of the battle's ticked services
-// and systems with ten units in the middle of a round.
+// and systems with ten units in the middle of a round, also with two statuses ticking on each.
+#include "Common/Ecs/Destroy/DestroyFeature.h"
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
 #include "Common/Utils/Helper.h"
 #include "Core/AutoBattles/AutoBattleFeature.h"
 #include "Core/AutoBattles/AutoBattleService.h"
 #include "Core/AutoBattles/AutoBattleStates/IsDuringAutoBattleService.h"
+#include "Core/AutoBattles/BattleEffects/BattleEffectFactory.h"
+#include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectComponents.h"
 #include "Core/AutoBattles/Stats/StatComponents.h"
 #include "Core/AutoBattles/Units/UnitComponents.h"
 #include "Infrastructure/AssetProvider.h"
+#include "Core/AutoBattles/BattleRounds/BattleActionServices.h"
 #include "Core/AutoBattles/BattleRounds/IsDuringBattleRoundService.h"
 #include "Core/AutoBattles/BattleSpeeds/BattleSpeedServices.h"
 #include "Core/AutoBattles/Units/UnitFactory.h"
@@ -106,9 +110,31 @@ void BM_FirstBattleAtTimeScaleFour(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstBattleAtTimeScaleFour)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Every unit gets stacks of each shipped Tick status that last the whole bench: the character's
+// from an enemy, the enemies' from the character.
+void PoisonAndBurnEveryUnit(BattleScene& scene, engine::ecs::World& world) {
+    auto& assets = scene.container->Resolve<Infrastructure::AssetProvider>();
+    auto& effects = scene.container->Resolve<BattleEffects::BattleEffectFactory>();
+    Common::Ecs::PackedEntityPtr character;
+    Common::Ecs::PackedEntityPtr enemy;
+    for (const auto unit : world.Filter<Units::Character>().End()) character = Common::Ecs::EcsFactory::GetPackedEntity(unit, world);
+    for (const auto unit : world.Filter<Units::Enemy>().End()) enemy = Common::Ecs::EcsFactory::GetPackedEntity(unit, world);
+    for (const char* name : {"StatusEffects/Poison", "StatusEffects/Burn"}) {
+        auto stacks = std::make_shared<BattleEffects::AddStackToStatusEffect>();
+        stacks->Config = engine::storage::AssetRef<BattleStatusEffects::BattleStatusEffectConfig>(
+            name, assets.Load<BattleStatusEffects::BattleStatusEffectConfig>(name));
+        stacks->AddStackCount = 5;
+        stacks->StackDuration = 1000000;
+        stacks->TargetType = Damages::TargetType::Enemy;
+        stacks->AOE = true;
+        effects.ApplyEffects({stacks}, character, 1);
+        effects.ApplyEffects({stacks}, enemy, 1);
+    }
+}
+
 // Ten units mid-round: the two machines' ticks, the speed's tick and a copy of the battle's systems
-// over the scene's world.
-void BM_BattleFrameWithTenUnits(benchmark::State& state) {
+// and the destroy pipeline over the scene's world.
+void BattleFrameWithTenUnits(benchmark::State& state, bool withStatuses, bool wholeFrame) {
     BattleScene scene;
     auto& world = scene.container->Resolve<Common::Ecs::Shared::SharedDataProvider>().World();
     auto& factory = scene.container->Resolve<Units::UnitFactory>();
@@ -130,23 +156,55 @@ void BM_BattleFrameWithTenUnits(benchmark::State& state) {
         world.GetPool<Stats::MetaStats>().Get(character).Value[Stats::StatType::BaseHP] = 1e9F;
         Common::Ecs::EcsFactory::GetOrCreate<Stats::UpdateCurrentStats>(character, world);
     }
+    if (withStatuses) PoisonAndBurnEveryUnit(scene, world);
     for (int frame = 0; frame < 120; ++frame) scene.app->RunFrame(Frame);
+    if (withStatuses) {
+        int statuses = 0;
+        for (const auto unit : world.Filter<BattleStatusEffects::StatusEffects>().End()) {
+            statuses += static_cast<int>(world.GetPool<BattleStatusEffects::StatusEffects>().Get(unit).Value.Size());
+        }
+        state.counters["statuses"] = statuses;
+    }
     engine::ecs::Systems systems(world);
     auto feature = scene.container->Resolve<Infrastructure::ISystemFactory>().CreateFeature<AutoBattleFeature>();
     for (const auto& system : feature->GetSystems()) systems.Add(system);
+    // What the battle marks for destruction goes in the same frame, as in the scene's update.
+    auto destroy = scene.container->Resolve<Infrastructure::ISystemFactory>().CreateFeature<Common::Ecs::Destroy::DestroyFeature>();
+    for (const auto& system : destroy->GetSystems()) systems.Add(system);
     systems.Inject();
     auto& battle = scene.container->Resolve<AutoBattleStates::IsDuringAutoBattleService>();
     auto& round = scene.container->Resolve<BattleRounds::IsDuringBattleRoundService>();
     auto& timeScale = scene.container->Resolve<BattleSpeeds::BattleTimeScaleService>();
     state.counters["units"] = static_cast<double>(world.Filter<Units::Unit>().End().GetEntitiesCount());
+    auto& current = scene.container->Resolve<BattleRounds::CurrentBattleActionProvider>();
     engine::core::Time::BeginFrame(Frame);
+    double tickFrames = 0;
     for (auto _ : state) {
-        battle.Tick();
-        round.Tick();
-        timeScale.Tick();
-        systems.Run();
+        if (wholeFrame) {
+            scene.app->RunFrame(Frame);
+        } else {
+            battle.Tick();
+            round.Tick();
+            timeScale.Tick();
+            systems.Run();
+        }
+        // The share of frames spent in a status tick shows that they do tick.
+        if (const auto* action = current.CurrentAction(); action != nullptr && !action->Tags().empty()) {
+            const auto tag = action->Tags().front();
+            if (tag == BattleActions::BattleActionTag::Poison || tag == BattleActions::BattleActionTag::Burn) ++tickFrames;
+        }
     }
+    state.counters["tick_frames"] = benchmark::Counter(tickFrames, benchmark::Counter::kAvgIterations);
 }
+void BM_BattleFrameWithTenUnits(benchmark::State& state) { BattleFrameWithTenUnits(state, false, false); }
 BENCHMARK(BM_BattleFrameWithTenUnits)->Unit(benchmark::kMicrosecond);
+
+// The scene's whole frame, views and animations too, so the round moves: without statuses, and with
+// two ticking on each unit.
+void BM_WholeFrameWithTenUnits(benchmark::State& state) { BattleFrameWithTenUnits(state, false, true); }
+BENCHMARK(BM_WholeFrameWithTenUnits)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeFrameWithTenUnitsAndTwoTickingStatusesEach(benchmark::State& state) { BattleFrameWithTenUnits(state, true, true); }
+BENCHMARK(BM_WholeFrameWithTenUnitsAndTwoTickingStatusesEach)->Unit(benchmark::kMicrosecond);
 
 } // namespace

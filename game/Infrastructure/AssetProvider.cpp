@@ -23,6 +23,7 @@
 #include "Core/PlayerLevels/PlayerLevelsConfig.h"
 #include "Core/AutoBattles/AutoBattleConfig.h"
 #include "Core/AutoBattles/BattleSpeeds/BattleSpeedConfig.h"
+#include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectConfig.h"
 #include "Core/Quadrels/QuadrelConfig.h"
 #include "Rewards/RewardsConfig.h"
 #include "UI/Tooltips/TooltipsConfig.h"
@@ -163,6 +164,7 @@ void AssetProvider::AddResolvers(engine::storage::ReadContext& ctx) {
     AddResolver<Core::AutoBattles::BattleActions::BattleActionConfig>(ctx);
     AddResolver<Core::AutoBattles::BattleActions::BattleActionSelectorConfig>(ctx);
     AddResolver<Core::AutoBattles::BattleSpeeds::BattleSpeedConfig>(ctx);
+    AddResolver<Core::AutoBattles::BattleStatusEffects::BattleStatusEffectConfig>(ctx);
     AddResolver<Common::Analytics::AnalyticsSettings>(ctx);
     AddResolver<Common::Ads::AdsSettings>(ctx);
     AddResolver<Common::Purchases::PurchaseSettings>(ctx);
@@ -250,6 +252,7 @@ TB_ASSET_TYPE(Core::AutoBattles::Units::UnitConfig)
 TB_ASSET_TYPE(Core::AutoBattles::BattleActions::BattleActionConfig)
 TB_ASSET_TYPE(Core::AutoBattles::BattleActions::BattleActionSelectorConfig)
 TB_ASSET_TYPE(Core::AutoBattles::BattleSpeeds::BattleSpeedConfig)
+TB_ASSET_TYPE(Core::AutoBattles::BattleStatusEffects::BattleStatusEffectConfig)
 TB_ASSET_TYPE(Common::Analytics::AnalyticsSettings)
 TB_ASSET_TYPE(Common::Ads::AdsSettings)
 TB_ASSET_TYPE(Common::Purchases::PurchaseSettings)

@@ -9,6 +9,7 @@
 #include "Core/AutoBattles/BattleRounds/BattleRoundProvider.h"
 #include "Core/AutoBattles/BattleRounds/IsDuringBattleRoundService.h"
 #include "Core/AutoBattles/BattleSpeeds/BattleSpeedServices.h"
+#include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectComponents.h"
 #include "Core/AutoBattles/Damages/DamageComponents.h"
 #include "Core/AutoBattles/Stats/StatComponents.h"
 #include "Core/AutoBattles/Units/MonoUnit.h"
@@ -75,6 +76,24 @@ float ValueOf(engine::ecs::World& world, engine::ecs::Entity entity) {
     return pool.Has(entity) ? pool.Get(entity).Value : 0.0F;
 }
 
+// The statuses whose entity lives, in the map's order, with their stacks; "-" for none.
+std::string StatusField(engine::ecs::World& world, engine::ecs::Entity unit) {
+    using namespace BattleStatusEffects;
+    std::string field;
+    auto& maps = world.GetPool<StatusEffects>();
+    if (maps.Has(unit)) {
+        for (const auto& entry : maps.Get(unit).Value) {
+            if (!Common::Ecs::EcsFactory::IsValid(entry.Entity)) continue;
+            const auto& status = entry.Entity->Entity;
+            const int stacks = Common::Ecs::EcsFactory::Has<StackDurations>(status)
+                                   ? static_cast<int>(Common::Ecs::EcsFactory::Get<StackDurations>(status).Value.size())
+                                   : 0;
+            field += fmt::format("{}{}:{}", field.empty() ? "" : ",", entry.Id, stacks);
+        }
+    }
+    return field.empty() ? "-" : field;
+}
+
 template <class TSide>
 void PrintUnits(std::ostream& out, engine::ecs::World& world, const char* kind) {
     for (const auto entity : world.Filter<Units::Unit, TSide>().End()) {
@@ -83,11 +102,11 @@ void PrintUnits(std::ostream& out, engine::ecs::World& world, const char* kind) 
         if (view.Has(entity)) {
             if (auto* unit = view.Get(entity).Value.Get()) name = unit->GetObject().GetName();
         }
-        out << fmt::format("unit {} {} hp={}/{} atk={} def={} shield={} {}\n", kind, name,
+        out << fmt::format("unit {} {} hp={}/{} atk={} def={} shield={} {} status={}\n", kind, name,
                            ValueOf<Stats::CurrentHp>(world, entity), ValueOf<Stats::FinalHp>(world, entity),
                            ValueOf<Stats::FinalAttack>(world, entity), ValueOf<Stats::FinalDefense>(world, entity),
                            ValueOf<Stats::Shield>(world, entity),
-                           world.GetPool<Damages::IsDie>().Has(entity) ? "dead" : "alive");
+                           world.GetPool<Damages::IsDie>().Has(entity) ? "dead" : "alive", StatusField(world, entity));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Common/Ecs/Features/ProxyFeature.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
 #include "Core/AutoBattles/BattleEffects/BattleEffectSystems.h"
+#include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectSystems.h"
 #include "Core/AutoBattles/Damages/DamageComponents.h"
 #include "Core/AutoBattles/Damages/DamageSystems.h"
 #include "Core/AutoBattles/Damages/DamageViewSystems.h"
@@ -22,7 +23,8 @@ namespace Core::AutoBattles {
 using Common::Ecs::Features::ProxyFeature;
 
 AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::SharedDataProvider& sharedDataProvider,
-                                     ::Core::UI::FlyTexts::UIFlyViewService& flyViewService) {
+                                     ::Core::UI::FlyTexts::UIFlyViewService& flyViewService,
+                                     BattleStatusEffects::StatusEffectSystemServices& statusEffects) {
     auto& world = sharedDataProvider.World();
     auto& f = *this;
     AddStep(f, s, &Units::Systems::PrepareBattleSystem);
@@ -36,7 +38,7 @@ AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::Sha
     ProxyFeature::DelHere<Units::PlayActionAnimationEvent>(f, world);
     AddStep(f, s, &Units::Systems::UnitAnimationCallbacksSystem);
     AddStep(f, s, &Units::Systems::ShieldUnitViewSystem);
-    // [the status overlays of the units join here with status effects]
+    BattleStatusEffects::AddStep(f, statusEffects, &BattleStatusEffects::Systems::StatusEffectUnitViewSystem);
     AddStep(f, s, &Units::Systems::ScaleUnitSystem);
     ProxyFeature::DelHere<Stats::TryStartScale>(f, world);
     // Stats.
@@ -51,10 +53,12 @@ AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::Sha
     AddStep(f, s, &BattleEffects::Systems::CancelChangeStatBattleEffectSystem);
     AddStep(f, s, &BattleEffects::Systems::ApplyAddActionsToRosterBattleEffectSystem);
     AddStep(f, s, &BattleEffects::Systems::CancelAddActionsToRosterBattleEffectSystem);
-    // [status stacks and heals resolve here with their features]
+    BattleStatusEffects::AddStep(f, statusEffects, &BattleStatusEffects::Systems::ApplyAddStackToStatusEffectBattleEffectSystem);
+    // [heals resolve here with their feature]
     AddStep(f, s, &BattleEffects::Systems::ApplyAddShieldBattleEffectSystem);
     AddStep(f, s, &BattleEffects::Systems::ClearWaitApplyEffectSystem);
-    // [the status-effect and heal features join here]
+    ProxyFeature::Add(f, BattleStatusEffects::BattleStatusEffectFeature(statusEffects));
+    // [the heal feature joins here]
     // Damage.
     ProxyFeature::DelHere<Damages::WasDamage>(f, world);
     ProxyFeature::DelHere<Damages::WasDied>(f, world);
@@ -83,6 +87,8 @@ AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::Sha
     AddStep(f, s, &Damages::Systems::AddLifeTimeToDieUnitsSystem);
     // The dead lose their bar and their status row in the pass they die.
     ProxyFeature::Add(f, std::make_shared<::Core::UI::HealthBars::Systems::RemoveHealthBarHolderOnDieSystem>());
+    BattleStatusEffects::AddStep(f, statusEffects, &BattleStatusEffects::Systems::RemoveStatusEffectsOnHolderDieSystem);
+    BattleStatusEffects::AddStep(f, statusEffects, &BattleStatusEffects::Systems::RemoveStatusEffectsOnCreatorDieSystem);
     ProxyFeature::Add(f, std::make_shared<::Core::UI::StatusEffects::Systems::RemoveUIStatusEffectsHolderOnDieSystem>());
 }
 

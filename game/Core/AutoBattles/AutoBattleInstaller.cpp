@@ -11,6 +11,9 @@
 #include "Core/AutoBattles/BattleRounds/IsDuringBattleRoundService.h"
 #include "Core/AutoBattles/BattleSpeeds/BattleSpeedServices.h"
 #include "Core/AutoBattles/BattleSteps.h"
+#include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectFactory.h"
+#include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectServices.h"
+#include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectSystems.h"
 #include "Core/AutoBattles/Stats/StatsService.h"
 #include "Core/AutoBattles/UI/AutoBattleLabelsService.h"
 #include "Core/AutoBattles/UI/EndBattleShowRewardService.h"
@@ -37,6 +40,7 @@
 namespace Core::AutoBattles {
 
 void BindAutoBattleServices(engine::di::Container& c) {
+    c.Bind<BattleStatusEffects::BattleStatusEffectFactory>();
     c.Bind<BattleEffects::BattleEffectFactory>();
     c.BindInterfacesAndSelf<AutoBattleStates::AutoBattleAnalyticsService>();
     c.Bind<Stats::StatsService>();
@@ -58,8 +62,12 @@ void BindAutoBattleServices(engine::di::Container& c) {
     c.Bind<BattleRounds::StartBattleActionService>();
     c.Bind<BattleRounds::UpdateBattleActionService>();
     c.Bind<BattleRounds::EndActionTriggerService>();
-    // [hit triggers, hit counters and the status-effect services join here]
+    // [hit triggers and hit counters join here]
+    c.Bind<BattleStatusEffects::StatusEffectService>();
+    c.Bind<BattleStatusEffects::BattleStatusEffectTickService>();
+    c.Bind<BattleStatusEffects::BattleStatusEffectEndTickService>();
     c.Bind<BattleServices>();
+    c.Bind<BattleStatusEffects::StatusEffectSystemServices>();
 }
 
 void BindBattleSpeedServices(engine::di::Container& c) {

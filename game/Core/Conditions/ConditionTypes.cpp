@@ -5,6 +5,7 @@
 #include "Core/Conditions/LogicConditions.h"
 #include "Core/Conditions/PerkConditions.h"
 #include "Core/Conditions/StateConditions.h"
+#include "Core/Conditions/StatusEffectConditions.h"
 
 #include "engine/storage/Json.h"
 #include "engine/storage/TypeRegistry.h"
@@ -26,6 +27,7 @@ bool RegisterConditionTypes() {
     TypeRegistry::Register<Condition, CurrentHpPercent>("CurrentHpPercent");
     TypeRegistry::Register<Condition, HasPerks>("HasPerks");
     TypeRegistry::Register<Condition, HasAnyPerks>("HasAnyPerks");
+    TypeRegistry::Register<Condition, HasStatusEffect>("HasStatusEffect");
     TypeRegistry::Register<Condition, CompletedBattlesInLevel>("CompletedBattlesInLevel");
     TypeRegistry::Register<Condition, EndCoreSessionCount>("EndCoreSessionCount");
     TypeRegistry::Register<Condition, HasAnyEquipItem>("HasAnyEquipItem");

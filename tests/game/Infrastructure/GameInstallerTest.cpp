@@ -24,6 +24,7 @@
 #include "Infrastructure/SystemFactory.h"
 #include "Scenes/GameScenes.h"
 #include "Core/AutoBattles/BattleSteps.h"
+#include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectSystems.h"
 #include "Core/AutoBattles/Damages/DamageComponents.h"
 #include "Core/AutoBattles/Stats/StatComponents.h"
 #include "Core/AutoBattles/Units/UnitComponents.h"
@@ -299,14 +300,21 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
     namespace Battle = ::Core::AutoBattles;
     const auto step = Is<Battle::BattleStepSystem>();
     const auto steps = [&gameplayOrder, &step](int count) { gameplayOrder.insert(gameplayOrder.end(), count, step); };
+    const auto status = Is<Battle::BattleStatusEffects::StatusEffectStepSystem>();
+    const auto statusSteps = [&gameplayOrder, &status](int count) { gameplayOrder.insert(gameplayOrder.end(), count, status); };
     steps(6);
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Units::UpdateOrderInLayer>>());
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Units::PlayActionAnimationEvent>>());
-    steps(3);
+    steps(2);
+    statusSteps(1);
+    steps(1);
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Stats::TryStartScale>>());
     steps(2);
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Stats::UpdateCurrentStats>>());
-    steps(8);
+    steps(6);
+    statusSteps(1);
+    steps(2);
+    statusSteps(6);
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasDamage>>());
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasDied>>());
     steps(3);
@@ -322,6 +330,7 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
     gameplayOrder.push_back(Is<Ecs::Features::MakeDestroySystem<Battle::Damages::DealDamage>>());
     steps(3);
     gameplayOrder.push_back(Is<::Core::UI::HealthBars::Systems::RemoveHealthBarHolderOnDieSystem>());
+    statusSteps(2);
     gameplayOrder.push_back(Is<::Core::UI::StatusEffects::Systems::RemoveUIStatusEffectsHolderOnDieSystem>());
     namespace Board = ::Core::Quadrels;
     for (const SystemCheck& board :

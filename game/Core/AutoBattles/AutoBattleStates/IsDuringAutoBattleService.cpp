@@ -1,5 +1,7 @@
 #include "Core/AutoBattles/AutoBattleStates/IsDuringAutoBattleService.h"
 
+#include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectServices.h"
+
 #include "Common/Analytics/ProxyAnalyticsService.h"
 #include "Common/Configs/GameSettings.h"
 #include "Common/Ecs/EcsFactory.h"
@@ -78,7 +80,7 @@ bool TryEndBattleService::TryEndBattle() {
 }
 
 void TryEndBattleService::EndBattle() {
-    // [the battle's status effects are removed here once they exist]
+    _statusEffectService.RemoveAllStatusEffects();
     if (_autoBattleService.IsDieCharacterSide()) {
         _autoBattleService.EndBattle(false);
         _coreStateMachineService.ChangeState<AutoBattleState, LoseGameState>();

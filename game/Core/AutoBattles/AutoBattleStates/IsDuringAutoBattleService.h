@@ -42,6 +42,10 @@ class IsDuringBattleRoundService;
 class StartBattleRoundService;
 } // namespace Core::AutoBattles::BattleRounds
 
+namespace Core::AutoBattles::BattleStatusEffects {
+class StatusEffectService;
+}
+
 namespace Core::AutoBattles::AutoBattleStates {
 
 enum class IsDuringAutoBattleType : int { Idle = 0, StartBattle = 1, StartRound = 2, IsDuringRound = 3, TryEndBattle = 4 };
@@ -100,14 +104,16 @@ class TryEndBattleService {
 public:
     using Deps = engine::di::Deps<Common::Ecs::Shared::SharedDataProvider, AutoBattleProvider, Infrastructure::AssetProvider,
                                   Inventories::InventoryService, CoreStateMachines::CoreStateMachineService,
-                                  Levels::LevelService, AutoBattleService, UI::EndBattleShowRewardService>;
+                                  Levels::LevelService, BattleStatusEffects::StatusEffectService, AutoBattleService,
+                                  UI::EndBattleShowRewardService>;
     TryEndBattleService(Common::Ecs::Shared::SharedDataProvider& shared, AutoBattleProvider& provider,
                         Infrastructure::AssetProvider& assets, Inventories::InventoryService& inventory,
                         CoreStateMachines::CoreStateMachineService& machine, Levels::LevelService& levels,
-                        AutoBattleService& battles, UI::EndBattleShowRewardService& showReward)
+                        BattleStatusEffects::StatusEffectService& statusEffects, AutoBattleService& battles,
+                        UI::EndBattleShowRewardService& showReward)
         : _sharedDataProvider(shared), _autoBattleProvider(provider), _assetProvider(assets), _inventoryService(inventory),
-          _coreStateMachineService(machine), _levelService(levels), _autoBattleService(battles),
-          _endBattleShowRewardService(showReward) {}
+          _coreStateMachineService(machine), _levelService(levels), _statusEffectService(statusEffects),
+          _autoBattleService(battles), _endBattleShowRewardService(showReward) {}
 
     // True when a side is down, after settling the battle.
     bool TryEndBattle();
@@ -122,6 +128,7 @@ private:
     Inventories::InventoryService& _inventoryService;
     CoreStateMachines::CoreStateMachineService& _coreStateMachineService;
     Levels::LevelService& _levelService;
+    BattleStatusEffects::StatusEffectService& _statusEffectService;
     AutoBattleService& _autoBattleService;
     UI::EndBattleShowRewardService& _endBattleShowRewardService;
 };

@@ -29,6 +29,9 @@ struct ChangeStatBattleEffect {
 struct AddActionsToRosterBattleEffect {
     std::shared_ptr<const AddActionsToRoster> Value;
 };
+struct AddStackToStatusEffectBattleEffect {
+    std::shared_ptr<const AddStackToStatusEffect> Value;
+};
 struct AddShieldBattleEffect {
     std::shared_ptr<const AddShield> Value;
 };

@@ -2,6 +2,7 @@
 
 #include "Core/AutoBattles/BattleEffects/BattleEffectComponents.h"
 #include "Core/AutoBattles/BattleEffects/BattleEffectFactory.h"
+#include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectConfig.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/Json.h"
@@ -146,6 +147,25 @@ void AddActionsToRoster::CheckValues(engine::storage::ReadContext& ctx) const {
     }
 }
 
+Entity AddStackToStatusEffect::CreateBattleEffect(BattleEffectFactory& factory, const PackedEntityPtr& creator,
+                                                  TargetListPtr targets, float multiplier) {
+    return Create<AddStackToStatusEffectBattleEffect>(factory, creator, std::move(targets), multiplier, *this);
+}
+
+std::optional<TargetList> AddStackToStatusEffect::GetTargetEntities(BattleEffectFactory& factory,
+                                                                    const PackedEntityPtr& creator) {
+    return TargetsBy(factory, TargetType, AOE, creator);
+}
+
+void AddStackToStatusEffect::CheckValues(engine::storage::ReadContext& ctx) const {
+    if (!Config) {
+        const engine::storage::KeyScope key(ctx, "Config");
+        ctx.Fail("names no status effect");
+    }
+    CheckStats(AddStackStats, "AddStackStats", ctx);
+    CheckStats(StackDurationStats, "StackDurationStats", ctx);
+}
+
 Entity AddShield::CreateBattleEffect(BattleEffectFactory& factory, const PackedEntityPtr& creator, TargetListPtr targets,
                                      float multiplier) {
     return Create<AddShieldBattleEffect>(factory, creator, std::move(targets), multiplier, *this);
@@ -172,6 +192,7 @@ bool RegisterBattleTypes() {
     TypeRegistry::Register<BattleEffectData, DotAttack>("DotAttack");
     TypeRegistry::Register<BattleEffectData, ChangeStat>("ChangeStat");
     TypeRegistry::Register<BattleEffectData, AddActionsToRoster>("AddActionsToRoster");
+    TypeRegistry::Register<BattleEffectData, AddStackToStatusEffect>("AddStackToStatusEffect");
     TypeRegistry::Register<BattleEffectData, AddShield>("AddShield");
     using namespace BattleActions;
     TypeRegistry::Register<BattleActionExecuteLogicData, AnimationExecute>("AnimationExecute");

@@ -5,16 +5,22 @@
 #include "Core/Shakes/ShakeEffectSystem.h"
 
 #include "engine/ecs/Entity.h"
+#include "engine/storage/AssetRef.h"
 #include "engine/storage/ReadContext.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Core::AutoBattles::Damages {
 enum class TargetType : int { Unknown = 0, Creator = 1, Enemy = 2 };
 enum class DamageTextFormatType : int { Unknown = 0, Lightning = 1, Critical = 2, Fire = 3, Poison = 4, Ice = 5 };
 } // namespace Core::AutoBattles::Damages
+
+namespace Core::AutoBattles::BattleStatusEffects {
+class BattleStatusEffectConfig;
+}
 
 namespace Core::AutoBattles::BattleEffects {
 
@@ -150,6 +156,39 @@ public:
     template <class V>
     void Fields(V& v) {
         v("Actions", Actions);
+    }
+};
+
+// Stacks of a status on each target; the stat lists add the creator's current values, each truncated.
+class AddStackToStatusEffect final : public BattleEffectData {
+public:
+    engine::storage::AssetRef<BattleStatusEffects::BattleStatusEffectConfig> Config;
+    int AddStackCount = 0;
+    std::vector<Stats::StatType> AddStackStats;
+    int StackDuration = 0;
+    std::vector<Stats::StatType> StackDurationStats;
+    Damages::TargetType TargetType = Damages::TargetType::Unknown;
+    bool AOE = false;
+    // Shown over each target as the stacks are added; none when empty.
+    std::string FlyText;
+
+    engine::ecs::Entity CreateBattleEffect(BattleEffectFactory& factory, const Common::Ecs::PackedEntityPtr& creator,
+                                           TargetListPtr targets, float multiplier) override;
+    using BattleEffectData::CreateBattleEffect;
+    [[nodiscard]] std::optional<TargetList> GetTargetEntities(BattleEffectFactory& factory,
+                                                              const Common::Ecs::PackedEntityPtr& creator) override;
+    void CheckValues(engine::storage::ReadContext& ctx) const override;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Config", Config);
+        v("AddStackCount", AddStackCount);
+        v("AddStackStats", AddStackStats);
+        v("StackDuration", StackDuration);
+        v("StackDurationStats", StackDurationStats);
+        v("TargetType", TargetType);
+        v("AOE", AOE);
+        v("FlyText", FlyText);
     }
 };
 

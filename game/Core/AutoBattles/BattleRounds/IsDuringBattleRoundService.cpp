@@ -5,6 +5,9 @@
 #include "Core/AutoBattles/AutoBattleService.h"
 #include "Core/AutoBattles/BattleMovements/AddBattleMovementActionService.h"
 #include "Core/AutoBattles/BattleRounds/BattleActionServices.h"
+#include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectComponents.h"
+#include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectServices.h"
+#include "Common/Ecs/EcsFactory.h"
 #include "Core/AutoBattles/Damages/DamageComponents.h"
 #include "Core/AutoBattles/Units/UnitComponents.h"
 
@@ -24,6 +27,16 @@ IsDuringBattleRoundService::IsDuringBattleRoundService(Common::StateMachines::St
     _stateMachine.AddState(Type::EndRound, _stateFactory.Create<States::EndRoundState>());
 }
 
+void StartBattleRoundService::StartBattleRound() {
+    auto& world = _sharedDataProvider.World();
+    using namespace BattleStatusEffects;
+    auto& started = world.GetPool<WasBattleStatusEffectTick>();
+    for (const auto entity : Common::Ecs::EcsFactory::ToEntityList(world.Filter<WasBattleStatusEffectTick>().End())) started.Del(entity);
+    auto& ended = world.GetPool<WasEndBattleStatusEffectTick>();
+    for (const auto entity : Common::Ecs::EcsFactory::ToEntityList(world.Filter<WasEndBattleStatusEffectTick>().End())) ended.Del(entity);
+    _isDuringBattleRoundService.StartRound();
+}
+
 bool TryEndRoundService::IsNeedReturnUnitToStart() const {
     auto& world = _sharedDataProvider.World();
     return world.Filter<Units::Unit, BattleMovements::IsNearTarget>().Exc<Damages::IsDie>().End().GetEntitiesCount() > 0;
@@ -39,6 +52,7 @@ namespace States {
 
 void PrepareActionsState::Enter() {
     _notSuitableActionsService.RemoveActions();
+    _battleStatusEffectTickService.TryAddTick();
     _addBattleMovementActionService.TryAddBattleMovementAction();
 }
 
@@ -72,6 +86,8 @@ void IsDuringActionState::Exit() {
     }
     _currentBattleActionProvider.ClearCurrentBattleAction();
 }
+
+void TryEndRoundState::Enter() { _battleStatusEffectEndTickService.TryEndTick(); }
 
 bool TryEndRoundState::ShouldExit(IsDuringBattleRoundType& next) {
     next = _tryEndRoundService.TryEndRound() ? IsDuringBattleRoundType::EndRound : IsDuringBattleRoundType::PrepareActions;

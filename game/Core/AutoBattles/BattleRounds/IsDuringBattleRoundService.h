@@ -17,6 +17,10 @@ class AutoBattleService;
 namespace Core::AutoBattles::BattleMovements {
 class AddBattleMovementActionService;
 }
+namespace Core::AutoBattles::BattleStatusEffects {
+class BattleStatusEffectTickService;
+class BattleStatusEffectEndTickService;
+} // namespace Core::AutoBattles::BattleStatusEffects
 
 namespace Core::AutoBattles::BattleRounds {
 
@@ -58,8 +62,8 @@ public:
     using Deps = engine::di::Deps<IsDuringBattleRoundService, Common::Ecs::Shared::SharedDataProvider>;
     StartBattleRoundService(IsDuringBattleRoundService& rounds, Common::Ecs::Shared::SharedDataProvider& shared)
         : _isDuringBattleRoundService(rounds), _sharedDataProvider(shared) {}
-    // [the status ticks' marks of the last round are deleted here once status effects exist]
-    void StartBattleRound() { _isDuringBattleRoundService.StartRound(); }
+    // Every unit's turn starts and ends anew.
+    void StartBattleRound();
 
 private:
     IsDuringBattleRoundService& _isDuringBattleRoundService;
@@ -98,12 +102,11 @@ public:
 class PrepareActionsState final : public State {
 public:
     using Deps = engine::di::Deps<BattleMovements::AddBattleMovementActionService, NotSuitableActionsService,
-                                  SelectBattleActionService>;
+                                  SelectBattleActionService, BattleStatusEffects::BattleStatusEffectTickService>;
     PrepareActionsState(BattleMovements::AddBattleMovementActionService& movements, NotSuitableActionsService& notSuitable,
-                        SelectBattleActionService& select)
+                        SelectBattleActionService& select, BattleStatusEffects::BattleStatusEffectTickService& ticks)
         : _addBattleMovementActionService(movements), _notSuitableActionsService(notSuitable),
-          _selectBattleActionService(select) {}
-    // [the status effects' turn starts here once they exist]
+          _selectBattleActionService(select), _battleStatusEffectTickService(ticks) {}
     void Enter() override;
     void Update() override {}
     void Exit() override {}
@@ -113,6 +116,7 @@ private:
     BattleMovements::AddBattleMovementActionService& _addBattleMovementActionService;
     NotSuitableActionsService& _notSuitableActionsService;
     SelectBattleActionService& _selectBattleActionService;
+    BattleStatusEffects::BattleStatusEffectTickService& _battleStatusEffectTickService;
 };
 
 class IsDuringActionState final : public State {
@@ -140,16 +144,17 @@ private:
 
 class TryEndRoundState final : public State {
 public:
-    using Deps = engine::di::Deps<TryEndRoundService>;
-    explicit TryEndRoundState(TryEndRoundService& service) : _tryEndRoundService(service) {}
-    // [the status effects' end of turn runs here once they exist]
-    void Enter() override {}
+    using Deps = engine::di::Deps<TryEndRoundService, BattleStatusEffects::BattleStatusEffectEndTickService>;
+    TryEndRoundState(TryEndRoundService& service, BattleStatusEffects::BattleStatusEffectEndTickService& endTicks)
+        : _tryEndRoundService(service), _battleStatusEffectEndTickService(endTicks) {}
+    void Enter() override;
     void Update() override {}
     void Exit() override {}
     bool ShouldExit(IsDuringBattleRoundType& next) override;
 
 private:
     TryEndRoundService& _tryEndRoundService;
+    BattleStatusEffects::BattleStatusEffectEndTickService& _battleStatusEffectEndTickService;
 };
 
 class EndRoundState final : public State {

@@ -3,6 +3,7 @@
 #include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectConfig.h"
 #include "Core/AutoBattles/BattleStatusEffects/StatusEffectMap.h"
 
+#include <memory>
 #include <vector>
 
 namespace Core::AutoBattles::BattleStatusEffects {
@@ -20,6 +21,11 @@ struct BattleStatusEffect {
 // On a status: the unit that has it.
 struct StatusEffectHolder {
     Common::Ecs::PackedEntityPtr Value;
+};
+
+// On a Tick status: the holder of its tick action, made for the status's first creator.
+struct BattleActionHolderReference {
+    std::shared_ptr<BattleActions::BattleActionHolder> Value;
 };
 
 // On a status: one entry a stack, the turns it has left; new stacks are appended.

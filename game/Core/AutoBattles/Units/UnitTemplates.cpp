@@ -3,6 +3,7 @@
 #include "Common/Animators/AnimatorProvider.h"
 #include "Core/AutoBattles/Units/MonoUnit.h"
 #include "Core/AutoBattles/Units/UnitAnimationCallbacksComponent.h"
+#include "Infrastructure/AssetProvider.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/RoutineRunner.h"
@@ -74,8 +75,42 @@ void RegisterEffect(engine::scene::TemplateRegistry& templates, const char* name
     });
 }
 
+// The shipped statuses, read once when the first unit is built.
+class StatusOverlays {
+public:
+    explicit StatusOverlays(Infrastructure::AssetProvider* assets) : _assets(assets) {}
+    const std::vector<BattleStatusEffects::BattleStatusEffectConfigPtr>& Configs() {
+        if (!_loaded && _assets != nullptr) {
+            for (auto& [name, config] : _assets->LoadAll<BattleStatusEffects::BattleStatusEffectConfig>("StatusEffects")) {
+                if (config) _configs.push_back(std::move(config));
+            }
+        }
+        _loaded = true;
+        return _configs;
+    }
+
+private:
+    Infrastructure::AssetProvider* _assets;
+    bool _loaded = false;
+    std::vector<BattleStatusEffects::BattleStatusEffectConfigPtr> _configs;
+};
+
+// One overlay a status: its icon small over the body, off until the unit has the status.
+void AddStatusOverlays(MonoUnit& unit, SceneObject& view, StatusOverlays& overlays) {
+    for (const auto& config : overlays.Configs()) {
+        auto& overlay = view.CreateChild("Status_" + config->Id);
+        overlay.GetTransform().SetLocalPosition({0.35F, 0.35F, 0});
+        overlay.GetTransform().SetLocalScale(glm::vec3(0.35F));
+        auto& sprite = overlay.AddComponent<engine::scene::Renderer>();
+        sprite.SpriteName = config->Icon;
+        sprite.SortingLayer = "Default";
+        overlay.SetActive(false);
+        unit.StatusEffectViews.push_back({config, engine::scene::ObjectHandle(overlay)});
+    }
+}
+
 void Build(SceneObject& root, const Look& look, engine::core::RoutineRunner& routines,
-           const std::shared_ptr<const engine::animation::AnimatorController>& controller) {
+           const std::shared_ptr<const engine::animation::AnimatorController>& controller, StatusOverlays& overlays) {
     auto& unit = root.AddComponent<MonoUnit>(routines);
     auto& view = root.CreateChild("View");
     view.GetTransform().SetLocalScale(glm::vec3(look.Size));
@@ -117,12 +152,15 @@ void Build(SceneObject& root, const Look& look, engine::core::RoutineRunner& rou
     shield.SetActive(false);
     unit.ShieldGO = engine::scene::ObjectHandle(shield);
     unit.ShieldSpriteRenderer = Handle<engine::scene::Renderer>(&shieldSprite);
+    AddStatusOverlays(unit, view, overlays);
 }
 
 void RegisterUnit(engine::scene::TemplateRegistry& templates, engine::core::RoutineRunner& routines, const char* name,
-                  const Look& look) {
+                  const Look& look, const std::shared_ptr<StatusOverlays>& overlays) {
     auto controller = MakeController(look);
-    templates.Register(name, [&routines, look, controller](SceneObject& root) { Build(root, look, routines, controller); });
+    templates.Register(name, [&routines, look, controller, overlays](SceneObject& root) {
+        Build(root, look, routines, controller, *overlays);
+    });
 }
 
 } // namespace
@@ -130,10 +168,12 @@ void RegisterUnit(engine::scene::TemplateRegistry& templates, engine::core::Rout
 void RegisterUnitTemplates(engine::di::Container& container) {
     auto& templates = container.Resolve<engine::scene::TemplateRegistry>();
     auto& routines = container.Resolve<engine::core::RoutineRunner>();
-    RegisterUnit(templates, routines, HeroTemplateName, {"unit_hero", 1.2F, 0.6F, 0.5F});
-    RegisterUnit(templates, routines, SlimeTemplateName, {"unit_slime", 0.9F, 0.6F, 0.5F});
-    RegisterUnit(templates, routines, ArcherTemplateName, {"unit_archer", 1.0F, 0.6F, 0.6F});
-    RegisterUnit(templates, routines, BruteTemplateName, {"unit_brute", 1.6F, 0.8F, 0.6F});
+    const auto overlays = std::make_shared<StatusOverlays>(container.TryResolve<Infrastructure::AssetProvider>());
+    RegisterUnit(templates, routines, HeroTemplateName, {"unit_hero", 1.2F, 0.6F, 0.5F}, overlays);
+    RegisterUnit(templates, routines, SlimeTemplateName, {"unit_slime", 0.9F, 0.6F, 0.5F}, overlays);
+    RegisterUnit(templates, routines, ArcherTemplateName, {"unit_archer", 1.0F, 0.6F, 0.6F}, overlays);
+    RegisterUnit(templates, routines, BruteTemplateName, {"unit_brute", 1.6F, 0.8F, 0.6F}, overlays);
+    RegisterUnit(templates, routines, ToadTemplateName, {"unit_toad", 0.9F, 0.6F, 0.5F}, overlays);
     templates.Register(ArrowTemplateName, [](SceneObject& root) {
         auto& renderer = root.AddComponent<engine::scene::Renderer>();
         renderer.SpriteName = "effect_arrow";

@@ -2,6 +2,9 @@
 
 #include "Common/Animators/AnimatorProvider.h"
 #include "Core/AutoBattles/Units/MonoUnit.h"
+#include "Infrastructure/AssetProvider.h"
+
+#include "engine/storage/Resources.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/RoutineRunner.h"
@@ -23,7 +26,7 @@ namespace {
 using namespace Core::AutoBattles::Units;
 
 // Every fighter has every point, the animator states the battle plays, an action event in its attack,
-// and pictures the sprite table names.
+// an overlay for each shipped status, off at first, and pictures the sprite table names.
 TEST(UnitTemplates, EachFighterHasItsPointsStatesAndPicturesFromTheSpriteTable) {
     std::ifstream in(std::filesystem::path(TB_RESOURCES_DIR) / "Sprites" / "SpriteGlyphs.json");
     const auto table = nlohmann::json::parse(in);
@@ -32,9 +35,14 @@ TEST(UnitTemplates, EachFighterHasItsPointsStatesAndPicturesFromTheSpriteTable) 
     engine::di::Container container;
     container.BindInstance(routines);
     container.BindInstance(templates);
+    container.BindInstance(std::make_unique<engine::storage::Resources>(TB_RESOURCES_DIR));
+    container.Bind<Infrastructure::AssetProvider>();
     RegisterUnitTemplates(container);
+    const auto statuses =
+        container.Resolve<Infrastructure::AssetProvider>().LoadAll<Core::AutoBattles::BattleStatusEffects::BattleStatusEffectConfig>(
+            "StatusEffects");
     engine::scene::Scene scene("Battle");
-    for (const char* name : {HeroTemplateName, SlimeTemplateName, ArcherTemplateName, BruteTemplateName}) {
+    for (const char* name : {HeroTemplateName, SlimeTemplateName, ArcherTemplateName, BruteTemplateName, ToadTemplateName}) {
         SCOPED_TRACE(name);
         auto& root = templates.Instantiate(name, scene);
         auto* unit = root.GetComponent<MonoUnit>();
@@ -52,6 +60,11 @@ TEST(UnitTemplates, EachFighterHasItsPointsStatesAndPicturesFromTheSpriteTable) 
         const auto* attack = animator->GetController()->FindState("Attack");
         ASSERT_EQ(attack->Events.size(), 1U);
         EXPECT_EQ(attack->Events.front().Name, PlayActionEventName);
+        ASSERT_EQ(unit->StatusEffectViews.size(), statuses.size());
+        for (const auto& overlay : unit->StatusEffectViews) {
+            ASSERT_NE(overlay.View.Get(), nullptr);
+            EXPECT_FALSE(overlay.View->IsActiveSelf()) << overlay.Config->Id;
+        }
         for (const auto* renderer : root.GetComponentsInChildren<engine::scene::Renderer>(true)) {
             EXPECT_TRUE(table["Glyphs"].contains(renderer->SpriteName)) << renderer->SpriteName;
         }

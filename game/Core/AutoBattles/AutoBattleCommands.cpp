@@ -10,6 +10,7 @@
 #include "Core/AutoBattles/BattleRounds/IsDuringBattleRoundService.h"
 #include "Core/AutoBattles/BattleSpeeds/BattleSpeedServices.h"
 #include "Core/AutoBattles/Damages/DamageComponents.h"
+#include "Core/AutoBattles/HitCounters/HitCounterComponents.h"
 #include "Core/AutoBattles/Stats/StatComponents.h"
 #include "Core/AutoBattles/Units/MonoUnit.h"
 #include "Core/AutoBattles/Units/UnitComponents.h"
@@ -75,6 +76,11 @@ float ValueOf(engine::ecs::World& world, engine::ecs::Entity entity) {
     return pool.Has(entity) ? pool.Get(entity).Value : 0.0F;
 }
 
+int HitsOf(engine::ecs::World& world, engine::ecs::Entity entity) {
+    auto& pool = world.GetPool<HitCounters::HitCounter>();
+    return pool.Has(entity) ? pool.Get(entity).Value : 0;
+}
+
 template <class TSide>
 void PrintUnits(std::ostream& out, engine::ecs::World& world, const char* kind) {
     for (const auto entity : world.Filter<Units::Unit, TSide>().End()) {
@@ -83,11 +89,12 @@ void PrintUnits(std::ostream& out, engine::ecs::World& world, const char* kind) 
         if (view.Has(entity)) {
             if (auto* unit = view.Get(entity).Value.Get()) name = unit->GetObject().GetName();
         }
-        out << fmt::format("unit {} {} hp={}/{} atk={} def={} shield={} {}\n", kind, name,
+        out << fmt::format("unit {} {} hp={}/{} atk={} def={} shield={} {} hits={}\n", kind, name,
                            ValueOf<Stats::CurrentHp>(world, entity), ValueOf<Stats::FinalHp>(world, entity),
                            ValueOf<Stats::FinalAttack>(world, entity), ValueOf<Stats::FinalDefense>(world, entity),
                            ValueOf<Stats::Shield>(world, entity),
-                           world.GetPool<Damages::IsDie>().Has(entity) ? "dead" : "alive");
+                           world.GetPool<Damages::IsDie>().Has(entity) ? "dead" : "alive",
+                           HitsOf(world, entity));
     }
 }
 

@@ -6,6 +6,9 @@
 #include "Core/AutoBattles/Damages/DamageComponents.h"
 #include "Core/AutoBattles/Damages/DamageSystems.h"
 #include "Core/AutoBattles/Damages/DodgeViewSystem.h"
+#include "Core/AutoBattles/Damages/LifestealSystems.h"
+#include "Core/AutoBattles/Heals/HealFeature.h"
+#include "Core/AutoBattles/HitCounters/HitCounterFeature.h"
 #include "Core/UI/FlyTexts/UIFlyViewService.h"
 #include "Core/AutoBattles/Stats/StatComponents.h"
 #include "Core/AutoBattles/Stats/StatsSystems.h"
@@ -21,7 +24,8 @@ namespace Core::AutoBattles {
 using Common::Ecs::Features::ProxyFeature;
 
 AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::SharedDataProvider& sharedDataProvider,
-                                     ::Core::UI::FlyTexts::UIFlyViewService& flyViewService) {
+                                     ::Core::UI::FlyTexts::UIFlyViewService& flyViewService,
+                                     HitCounters::AddHitCounterService& addHitCounterService) {
     auto& world = sharedDataProvider.World();
     auto& f = *this;
     AddStep(f, s, &Units::Systems::PrepareBattleSystem);
@@ -42,7 +46,7 @@ AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::Sha
     AddStep(f, s, &Stats::Systems::ClearBattleStatsSystem);
     AddStep(f, s, &Stats::Systems::UpdateCurrentStatsSystem);
     ProxyFeature::DelHere<Stats::UpdateCurrentStats>(f, world);
-    // [hit counters join here]
+    HitCounters::AddHitCounterFeature(f, s);
     // Battle effects.
     AddStep(f, s, &BattleEffects::Systems::ApplyBasicAttackBattleEffectSystem);
     AddStep(f, s, &BattleEffects::Systems::ApplyDotAttackBattleEffectSystem);
@@ -52,8 +56,10 @@ AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::Sha
     AddStep(f, s, &BattleEffects::Systems::CancelAddActionsToRosterBattleEffectSystem);
     // [status stacks and heals resolve here with their features]
     AddStep(f, s, &BattleEffects::Systems::ApplyAddShieldBattleEffectSystem);
+    AddStep(f, s, &BattleEffects::Systems::ApplyBasicHealBattleEffectSystem);
     AddStep(f, s, &BattleEffects::Systems::ClearWaitApplyEffectSystem);
-    // [the status-effect and heal features join here]
+    // [the status-effect feature joins here]
+    Heals::AddHealFeature(f, s, flyViewService);
     // Damage.
     ProxyFeature::DelHere<Damages::WasDamage>(f, world);
     ProxyFeature::DelHere<Damages::WasDied>(f, world);
@@ -68,10 +74,12 @@ AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::Sha
     AddStep(f, s, &Damages::Systems::CritableSystem);
     AddStep(f, s, &Damages::Systems::DamageSystem);
     AddStep(f, s, &Damages::Systems::CheckDamageCritableSystem);
-    // [hit counting and the damage views join here]
+    HitCounters::AddCheckDamageHitCounterSystem(f, s, addHitCounterService);
+    // [the damage views join here]
     ProxyFeature::Add(f, std::make_shared<::Core::UI::HealthBars::Systems::UpdateHealthBarByWasDamageSystem>());
     ProxyFeature::MakeDestroy<Damages::DealDamage>(f);
-    // [lifesteal and instant kill join here]
+    Damages::AddLifestealFeature(f, s, flyViewService);
+    Damages::AddInstantKillFeature(f, s, flyViewService);
     AddStep(f, s, &Damages::Systems::DieSystem);
     AddStep(f, s, &Damages::Systems::AddLifeTimeToDieUnitsSystem);
     // The dead lose their bar and their status row in the pass they die.

@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/Ecs/Features/Feature.h"
 #include "Core/AutoBattles/BattleSteps.h"
+#include "Core/AutoBattles/HitCounters/HitCounterServices.h"
 
 #include "engine/di/Deps.h"
 
@@ -13,9 +14,11 @@ namespace Core::AutoBattles {
 // The battle's systems in their order: preparation, units, stats, effects, damage.
 class AutoBattleFeature final : public Common::Ecs::Features::Feature {
 public:
-    using Deps = engine::di::Deps<BattleServices, Common::Ecs::Shared::SharedDataProvider, ::Core::UI::FlyTexts::UIFlyViewService>;
+    using Deps = engine::di::Deps<BattleServices, Common::Ecs::Shared::SharedDataProvider, ::Core::UI::FlyTexts::UIFlyViewService,
+                                  HitCounters::AddHitCounterService>;
     AutoBattleFeature(BattleServices& services, Common::Ecs::Shared::SharedDataProvider& sharedDataProvider,
-                      ::Core::UI::FlyTexts::UIFlyViewService& flyViewService);
+                      ::Core::UI::FlyTexts::UIFlyViewService& flyViewService,
+                      HitCounters::AddHitCounterService& addHitCounterService);
 };
 
 } // namespace Core::AutoBattles

@@ -11,6 +11,7 @@
 #include "Core/AutoBattles/BattleRounds/IsDuringBattleRoundService.h"
 #include "Core/AutoBattles/BattleSpeeds/BattleSpeedServices.h"
 #include "Core/AutoBattles/BattleSteps.h"
+#include "Core/AutoBattles/HitCounters/HitCounterServices.h"
 #include "Core/AutoBattles/Stats/StatsService.h"
 #include "Core/AutoBattles/Units/UnitFactory.h"
 
@@ -55,7 +56,10 @@ void BindAutoBattleServices(engine::di::Container& c) {
     c.Bind<BattleRounds::StartBattleActionService>();
     c.Bind<BattleRounds::UpdateBattleActionService>();
     c.Bind<BattleRounds::EndActionTriggerService>();
-    // [hit triggers, hit counters and the status-effect services join here]
+    c.Bind<HitCounters::HitDealtTriggerService>();
+    c.Bind<HitCounters::HitReceivedTriggerService>();
+    c.Bind<HitCounters::AddHitCounterService>();
+    // [the status-effect services join here]
     c.Bind<BattleServices>();
 }
 

@@ -32,6 +32,9 @@ struct AddActionsToRosterBattleEffect {
 struct AddShieldBattleEffect {
     std::shared_ptr<const AddShield> Value;
 };
+struct BasicHealBattleEffect {
+    std::shared_ptr<const BasicHeal> Value;
+};
 
 } // namespace Core::AutoBattles::BattleEffects
 

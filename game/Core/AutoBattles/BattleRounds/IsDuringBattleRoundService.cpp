@@ -6,6 +6,7 @@
 #include "Core/AutoBattles/BattleMovements/AddBattleMovementActionService.h"
 #include "Core/AutoBattles/BattleRounds/BattleActionServices.h"
 #include "Core/AutoBattles/Damages/DamageComponents.h"
+#include "Core/AutoBattles/HitCounters/HitCounterComponents.h"
 #include "Core/AutoBattles/Units/UnitComponents.h"
 
 #include "engine/core/Log.h"
@@ -81,6 +82,7 @@ bool TryEndRoundState::ShouldExit(IsDuringBattleRoundType& next) {
 void EndRoundState::Enter() {
     _battleRoundProvider.CurrentRound += 1;
     engine::core::Log::Message(fmt::format("End Round. Round = {0}", _battleRoundProvider.CurrentRound));
+    (void)HitCounters::HitCounterRequests::ClearAllHitCountersRequest(_sharedDataProvider.World());
 }
 
 } // namespace States

@@ -114,6 +114,13 @@ void RegisterUnitTemplates(engine::di::Container& container) {
         renderer.SortingLayer = "Default";
         root.GetTransform().SetLocalScale(glm::vec3(0.5F));
     });
+    RegisterUnit(templates, routines, FairyTemplateName, {"unit_fairy", 0.9F, 0.6F, 0.6F});
+    templates.Register(LifestealEffectTemplateName, [](SceneObject& root) {
+        auto& renderer = root.AddComponent<engine::scene::Renderer>();
+        renderer.SpriteName = "effect_lifesteal";
+        renderer.SortingLayer = "Default";
+        root.GetTransform().SetLocalScale(glm::vec3(0.5F));
+    });
 }
 
 } // namespace Core::AutoBattles::Units

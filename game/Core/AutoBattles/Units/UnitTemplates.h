@@ -12,6 +12,8 @@ inline constexpr const char* SlimeTemplateName = "Units/Slime";
 inline constexpr const char* ArcherTemplateName = "Units/Archer";
 inline constexpr const char* BruteTemplateName = "Units/Brute";
 inline constexpr const char* ArrowTemplateName = "Effects/Arrow";
+inline constexpr const char* FairyTemplateName = "Units/Fairy";
+inline constexpr const char* LifestealEffectTemplateName = "Effects/Lifesteal";
 // The attack state's animation event at which an action takes effect.
 inline constexpr const char* PlayActionEventName = "PlayAction";
 

@@ -12,6 +12,10 @@ void UIFlyViewService::ShowFlyText(const glm::vec3& worldPosition, const std::st
     if (auto* view = FindView()) view->ShowText(worldPosition, text);
 }
 
+void UIFlyViewService::ShowHeal(const glm::vec3& worldPosition, float value) {
+    if (auto* view = FindView()) view->ShowHeal(worldPosition, value);
+}
+
 void UIFlyViewService::ShowInstantKill(const glm::vec3& worldPosition) {
     if (auto* view = FindView()) view->ShowInstantKill(worldPosition);
 }

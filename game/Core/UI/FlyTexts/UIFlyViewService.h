@@ -18,6 +18,8 @@ public:
     explicit UIFlyViewService(::UI::UIMainService& uiMainService) : _uiMainService(uiMainService) {}
 
     void ShowFlyText(const glm::vec3& worldPosition, const std::string& text);
+    // "+" and the value cut to a whole number.
+    void ShowHeal(const glm::vec3& worldPosition, float value);
     void ShowInstantKill(const glm::vec3& worldPosition);
     void ShowDodge(const glm::vec3& worldPosition);
     void ShowCanNotChangeSpeedHint(const glm::vec3& screenPosition);

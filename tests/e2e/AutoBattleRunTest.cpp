@@ -61,9 +61,9 @@ TEST(AutoBattleRun, AFreshCharacterWinsTheFirstBattleAndTheSameSeedFightsTheSame
     const auto output = Play(dir, "data");
     EXPECT_NE(output.find("run StartAutoBattleState level=0 battles=0/5 "), std::string::npos) << output;
     EXPECT_NE(output.find("battle state=Idle round=1 roundState=Idle completed=0 speed=x1 timescale=1\n"
-                          "unit Character Units/Hero hp=300/300 atk=30 def=3 shield=0 alive\n"
-                          "unit Enemy Units/Slime hp=60/60 atk=6 def=0 shield=0 alive\n"
-                          "unit Enemy Units/Slime hp=60/60 atk=6 def=0 shield=0 alive\n"),
+                          "unit Character Units/Hero hp=300/300 atk=30 def=3 shield=0 alive hits=0\n"
+                          "unit Enemy Units/Slime hp=60/60 atk=6 def=0 shield=0 alive hits=0\n"
+                          "unit Enemy Units/Slime hp=60/60 atk=6 def=0 shield=0 alive hits=0\n"),
               std::string::npos)
         << output;
     EXPECT_NE(output.find("round=1 roundState=", output.find("battle state=Idle round=1")), std::string::npos) << output;
@@ -103,7 +103,7 @@ TEST(AutoBattleRun, AWeakCharacterLosesTheFirstBattleAndTheLoseWindowOpens) {
     // At x2 the dead character may be gone by the time the battle is printed; it is never alive.
     const auto units = lost.substr(0, lost.find("\nrun "));
     if (const auto at = units.find("unit Character "); at != std::string::npos) {
-        EXPECT_TRUE(units.substr(at, units.find('\n', at) - at).ends_with(" dead")) << lost;
+        EXPECT_TRUE(units.substr(at, units.find('\n', at) - at).find(" dead hits=") != std::string::npos) << lost;
     }
     EXPECT_NE(lost.find("run LoseGameState level=0 battles=0/5 "), std::string::npos) << lost;
     EXPECT_NE(lost.find("UILoseGame"), std::string::npos) << lost;

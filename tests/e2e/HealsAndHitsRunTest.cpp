@@ -84,12 +84,13 @@ TEST(HealsAndHitsRun, AFairyMendsItselfAndTheHeroStealsLifeAndMendsBelowHalf) {
     TempDir dir("heals-hits-mend");
     const auto resources = dir.Path() / "resources";
     std::filesystem::copy(TB_RESOURCES_DIR, resources, std::filesystem::copy_options::recursive);
-    // The first wave is one strong fairy; the hero steals half of what it deals and mends below half.
+    // The first wave is one strong fairy, which hurts the hero below half in its first round; the hero
+    // steals half of what it deals and mends below half.
     dir.WriteScript("resources/Units/Fairy.json",
-                    R"({"UnitData": {"Prefab": "Units/Fairy", "Stats": [{"Type": 1, "Value": 45}, {"Type": 2, "Value": 30},
+                    R"({"UnitData": {"Prefab": "Units/Fairy", "Stats": [{"Type": 1, "Value": 100}, {"Type": 2, "Value": 45},
                         {"Type": 3, "Value": 1}], "StartPerks": ["Perks/Start/FairyMagic"]}})");
     dir.WriteScript("resources/Units/Hero.json",
-                    R"({"UnitData": {"Prefab": "Units/Hero", "Stats": [{"Type": 1, "Value": 100}, {"Type": 2, "Value": 20},
+                    R"({"UnitData": {"Prefab": "Units/Hero", "Stats": [{"Type": 1, "Value": 80}, {"Type": 2, "Value": 30},
                         {"Type": 3, "Value": 3}, {"Type": 22, "Value": 1}, {"Type": 23, "Value": 0.5}],
                         "CanReplacedByWeaponStartPerks": ["Perks/Start/HeroStrike"], "StartPerks": ["Perks/SecondWind"]}})");
     std::string level;
@@ -105,8 +106,10 @@ TEST(HealsAndHitsRun, AFairyMendsItselfAndTheHeroStealsLifeAndMendsBelowHalf) {
     const auto output = Play(dir, "data", "--resources '" + resources.string() + "'");
     EXPECT_NE(output.find("[message] Enemy: Fairy Mend\n"), std::string::npos) << output;
     EXPECT_NE(output.find("[message] Character: Hero Mend\n"), std::string::npos) << output;
-    // ceil(45 x 0.25) for the fairy, 19 x 0.5 cut to 9 for a hit's lifesteal, ceil(100 x 0.15) for the hero.
-    for (const char* text : {"\"+12\"", "\"+9\"", "\"+15\""}) EXPECT_NE(output.find(text), std::string::npos) << text << output;
+    // ceil(100 x 0.25) for the fairy, 29 x 0.5 cut to 14 for a hit's lifesteal, ceil(80 x 0.15) for the hero.
+    for (const char* text : {"HealFlyText \"+25\"", "HealFlyText \"+14\"", "HealFlyText \"+12\""}) {
+        EXPECT_NE(output.find(text), std::string::npos) << text << output;
+    }
     EXPECT_NE(output.find("battle won\n"), std::string::npos) << output;
 }
 

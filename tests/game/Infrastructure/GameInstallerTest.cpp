@@ -45,6 +45,9 @@
 #include "Core/Quadrels/InteractObjects/InteractObjectSystems.h"
 
 #include "Core/AutoBattles/Damages/DodgeViewSystem.h"
+#include "Core/AutoBattles/Damages/LifestealSystems.h"
+#include "Core/AutoBattles/Heals/HealFeature.h"
+#include "Core/AutoBattles/HitCounters/HitCounterFeature.h"
 
 #include <gtest/gtest.h>
 
@@ -303,7 +306,13 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Stats::TryStartScale>>());
     steps(2);
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Stats::UpdateCurrentStats>>());
-    steps(8);
+    // The hit counters' clearing, then the effects, heals included.
+    steps(10);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Heals::WasHealAdded>>());
+    steps(1);
+    gameplayOrder.push_back(Is<Battle::Heals::Systems::HealViewSystem>());
+    gameplayOrder.push_back(Is<Ecs::Features::MakeDestroySystem<Battle::Heals::AddHeal>>());
+    gameplayOrder.push_back(Is<::Core::UI::HealthBars::Systems::UpdateHealthBarByWasHealSystem>());
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasDamage>>());
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasDied>>());
     steps(3);
@@ -313,8 +322,16 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
     steps(1);
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::Critable>>());
     steps(3);
+    gameplayOrder.push_back(Is<Battle::HitCounters::Systems::CheckDamageHitCounterSystem>());
     gameplayOrder.push_back(Is<::Core::UI::HealthBars::Systems::UpdateHealthBarByWasDamageSystem>());
     gameplayOrder.push_back(Is<Ecs::Features::MakeDestroySystem<Battle::Damages::DealDamage>>());
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasLifesteal>>());
+    steps(1);
+    gameplayOrder.push_back(Is<Battle::Damages::Systems::LifestealViewSystem>());
+    steps(1);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasInstantKill>>());
+    steps(1);
+    gameplayOrder.push_back(Is<Battle::Damages::Systems::InstantKillViewSystem>());
     steps(2);
     gameplayOrder.push_back(Is<::Core::UI::HealthBars::Systems::RemoveHealthBarHolderOnDieSystem>());
     gameplayOrder.push_back(Is<::Core::UI::StatusEffects::Systems::RemoveUIStatusEffectsHolderOnDieSystem>());

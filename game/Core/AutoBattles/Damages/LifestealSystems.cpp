@@ -13,10 +13,6 @@
 #include "Core/UI/FlyTexts/UIFlyViewService.h"
 #include "Core/UI/HealthBars/HealthBarSystems.h"
 
-#include "engine/ecs/FilterInject.h"
-#include "engine/ecs/IEcsSystem.h"
-#include "engine/ecs/InjectHost.h"
-#include "engine/ecs/PoolInject.h"
 
 #include <algorithm>
 #include <memory>
@@ -37,54 +33,28 @@ float StatOf(const PackedEntityPtr& unit, Stats::StatType type) {
     return EcsFactory::Get<Stats::CurrentStats>(unit->Entity).Value[type];
 }
 
-// The number and the effect over a unit that stole life.
-class LifestealViewSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
-public:
-    LifestealViewSystem(BattleServices& services, ::Core::UI::FlyTexts::UIFlyViewService& flyViewService)
-        : _services(services), _flyViewService(flyViewService) {}
-
-    void Run(engine::ecs::Systems&) override {
-        const auto config = _services.Config();
-        for (const Entity unit : _stealers.Value()) {
-            const auto* view = _views.Value().Get(unit).Value.Get();
-            if (view == nullptr) continue;
-            if (const auto* dummy = view->FlyTextDummy.Get()) {
-                _flyViewService.ShowHeal(dummy->GetPosition(), _steals.Value().Get(unit).Value);
-            }
-            if (const auto* center = view->CenterPointDummy.Get()) {
-                Common::Ecs::Effects::EffectRequests::SpawnEffectRequest(_services.Shared.World(), config->LifestealEffect,
-                                                                         center->GetPosition(), glm::quat(1, 0, 0, 0));
-            }
-        }
-    }
-
-private:
-    BattleServices& _services;
-    ::Core::UI::FlyTexts::UIFlyViewService& _flyViewService;
-    engine::ecs::FilterInject<engine::ecs::Inc<Units::Unit, WasLifesteal, Units::MonoUnitHolder>> _stealers{this};
-    engine::ecs::PoolInject<Units::MonoUnitHolder> _views{this};
-    engine::ecs::PoolInject<WasLifesteal> _steals{this};
-};
-
-class InstantKillViewSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
-public:
-    explicit InstantKillViewSystem(::Core::UI::FlyTexts::UIFlyViewService& flyViewService) : _flyViewService(flyViewService) {}
-
-    void Run(engine::ecs::Systems&) override {
-        for (const Entity unit : _killed.Value()) {
-            const auto* view = _views.Value().Get(unit).Value.Get();
-            const auto* dummy = view != nullptr ? view->FlyTextDummy.Get() : nullptr;
-            if (dummy != nullptr) _flyViewService.ShowInstantKill(dummy->GetPosition());
-        }
-    }
-
-private:
-    ::Core::UI::FlyTexts::UIFlyViewService& _flyViewService;
-    engine::ecs::FilterInject<engine::ecs::Inc<Units::Unit, WasInstantKill, Units::MonoUnitHolder>> _killed{this};
-    engine::ecs::PoolInject<Units::MonoUnitHolder> _views{this};
-};
-
 } // namespace
+
+void LifestealViewSystem::Run(engine::ecs::Systems&) {
+    const auto config = _services.Config();
+    for (const Entity unit : _stealers.Value()) {
+        const auto* view = _views.Value().Get(unit).Value.Get();
+        if (view == nullptr) continue;
+        if (const auto* dummy = view->FlyTextDummy.Get()) _flyViewService.ShowHeal(dummy->GetPosition(), _steals.Value().Get(unit).Value);
+        if (const auto* center = view->CenterPointDummy.Get()) {
+            Common::Ecs::Effects::EffectRequests::SpawnEffectRequest(_services.Shared.World(), config->LifestealEffect,
+                                                                     center->GetPosition(), glm::quat(1, 0, 0, 0));
+        }
+    }
+}
+
+void InstantKillViewSystem::Run(engine::ecs::Systems&) {
+    for (const Entity unit : _killed.Value()) {
+        const auto* view = _views.Value().Get(unit).Value.Get();
+        const auto* dummy = view != nullptr ? view->FlyTextDummy.Get() : nullptr;
+        if (dummy != nullptr) _flyViewService.ShowInstantKill(dummy->GetPosition());
+    }
+}
 
 void LifestealSystem(World& world, BattleServices&) {
     auto& dealers = world.GetPool<DamageDealer>();

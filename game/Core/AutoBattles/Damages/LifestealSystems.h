@@ -1,6 +1,13 @@
 #pragma once
 #include "Common/Ecs/Features/Feature.h"
 #include "Core/AutoBattles/BattleSteps.h"
+#include "Core/AutoBattles/Units/MonoUnit.h"
+#include "Core/AutoBattles/Units/UnitComponents.h"
+
+#include "engine/ecs/FilterInject.h"
+#include "engine/ecs/IEcsSystem.h"
+#include "engine/ecs/InjectHost.h"
+#include "engine/ecs/PoolInject.h"
 
 namespace Core::UI::FlyTexts {
 class UIFlyViewService;
@@ -26,9 +33,36 @@ void AddInstantKillFeature(Common::Ecs::Features::Feature& feature, BattleServic
 namespace Systems {
 
 void LifestealSystem(engine::ecs::World& world, BattleServices& services);
+// The number and the effect over a unit that stole life.
+class LifestealViewSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
+public:
+    LifestealViewSystem(BattleServices& services, ::Core::UI::FlyTexts::UIFlyViewService& flyViewService)
+        : _services(services), _flyViewService(flyViewService) {}
+
+    void Run(engine::ecs::Systems& systems) override;
+
+private:
+    BattleServices& _services;
+    ::Core::UI::FlyTexts::UIFlyViewService& _flyViewService;
+    engine::ecs::FilterInject<engine::ecs::Inc<Units::Unit, WasLifesteal, Units::MonoUnitHolder>> _stealers{this};
+    engine::ecs::PoolInject<Units::MonoUnitHolder> _views{this};
+    engine::ecs::PoolInject<WasLifesteal> _steals{this};
+};
 void UpdateHealthBarByWasLifestealSystem(engine::ecs::World& world, BattleServices& services);
 // Immune, vanished or already dead targets draw nothing.
 void InstantKillSystem(engine::ecs::World& world, BattleServices& services);
+
+class InstantKillViewSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
+public:
+    explicit InstantKillViewSystem(::Core::UI::FlyTexts::UIFlyViewService& flyViewService) : _flyViewService(flyViewService) {}
+
+    void Run(engine::ecs::Systems& systems) override;
+
+private:
+    ::Core::UI::FlyTexts::UIFlyViewService& _flyViewService;
+    engine::ecs::FilterInject<engine::ecs::Inc<Units::Unit, WasInstantKill, Units::MonoUnitHolder>> _killed{this};
+    engine::ecs::PoolInject<Units::MonoUnitHolder> _views{this};
+};
 
 } // namespace Systems
 

@@ -7,14 +7,9 @@
 #include "Core/AutoBattles/Heals/HealComponents.h"
 #include "Core/AutoBattles/Stats/StatComponents.h"
 #include "Core/AutoBattles/Units/MonoUnit.h"
-#include "Core/AutoBattles/Units/UnitComponents.h"
 #include "Core/UI/FlyTexts/UIFlyViewService.h"
 #include "Core/UI/HealthBars/HealthBarSystems.h"
 
-#include "engine/ecs/FilterInject.h"
-#include "engine/ecs/IEcsSystem.h"
-#include "engine/ecs/InjectHost.h"
-#include "engine/ecs/PoolInject.h"
 
 #include <algorithm>
 #include <memory>
@@ -47,37 +42,19 @@ void HealSystem(World& world, BattleServices&) {
     }
 }
 
-namespace {
-
-// Every heal request of a healed unit shows its own green number, at the amount asked for.
-class HealViewSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
-public:
-    explicit HealViewSystem(::Core::UI::FlyTexts::UIFlyViewService& flyViewService) : _flyViewService(flyViewService) {}
-
-    void Run(engine::ecs::Systems&) override {
-        for (const Entity unit : _healed.Value()) {
-            const auto* view = _views.Value().Get(unit).Value.Get();
-            const auto* dummy = view != nullptr ? view->FlyTextDummy.Get() : nullptr;
-            if (dummy == nullptr) continue;
-            for (const Entity request : _requests.Value()) {
-                const auto& target = _targets.Value().Get(request).Value;
-                if (target && target->Entity.Id == unit && EcsFactory::IsValid(target)) {
-                    _flyViewService.ShowHeal(dummy->GetPosition(), _heals.Value().Get(request).Value);
-                }
+void HealViewSystem::Run(engine::ecs::Systems&) {
+    for (const Entity unit : _healed.Value()) {
+        const auto* view = _views.Value().Get(unit).Value.Get();
+        const auto* dummy = view != nullptr ? view->FlyTextDummy.Get() : nullptr;
+        if (dummy == nullptr) continue;
+        for (const Entity request : _requests.Value()) {
+            const auto& target = _targets.Value().Get(request).Value;
+            if (target && target->Entity.Id == unit && EcsFactory::IsValid(target)) {
+                _flyViewService.ShowHeal(dummy->GetPosition(), _heals.Value().Get(request).Value);
             }
         }
     }
-
-private:
-    ::Core::UI::FlyTexts::UIFlyViewService& _flyViewService;
-    engine::ecs::FilterInject<engine::ecs::Inc<Units::Unit, WasHealAdded, Units::MonoUnitHolder>> _healed{this};
-    engine::ecs::FilterInject<engine::ecs::Inc<AddHeal, Damages::Target>> _requests{this};
-    engine::ecs::PoolInject<Units::MonoUnitHolder> _views{this};
-    engine::ecs::PoolInject<Damages::Target> _targets{this};
-    engine::ecs::PoolInject<AddHeal> _heals{this};
-};
-
-} // namespace
+}
 
 } // namespace Systems
 

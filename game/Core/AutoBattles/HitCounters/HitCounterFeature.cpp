@@ -3,14 +3,9 @@
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/Features/ProxyFeature.h"
 #include "Core/AutoBattles/BattleRounds/BattleActionServices.h"
-#include "Core/AutoBattles/Damages/DamageComponents.h"
 #include "Core/AutoBattles/HitCounters/HitCounterComponents.h"
 #include "Core/AutoBattles/HitCounters/HitCounterServices.h"
 
-#include "engine/ecs/FilterInject.h"
-#include "engine/ecs/IEcsSystem.h"
-#include "engine/ecs/InjectHost.h"
-#include "engine/ecs/PoolInject.h"
 
 #include <memory>
 
@@ -36,32 +31,12 @@ void ClearAllHitCountersSystem(World& world, BattleServices&) {
     }
 }
 
-namespace {
-
-class CheckDamageHitCounterSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
-public:
-    CheckDamageHitCounterSystem(BattleServices& services, AddHitCounterService& addHitCounterService)
-        : _services(services), _addHitCounterService(addHitCounterService) {}
-
-    void Run(engine::ecs::Systems&) override {
-        // Triggers only push to the forced queue; the copy keeps the walk independent of the world all the same.
-        for (const Entity request : EcsFactory::ToEntityList(_hits.Value())) {
-            const auto tags = _services.CurrentAction.CurrentTags();
-            _addHitCounterService.AddHitCounter(_dealers.Value().Get(request).Value, _targets.Value().Get(request).Value, tags);
-        }
+void CheckDamageHitCounterSystem::Run(engine::ecs::Systems&) {
+    for (const Entity request : EcsFactory::ToEntityList(_hits.Value())) {
+        const auto tags = _services.CurrentAction.CurrentTags();
+        _addHitCounterService.AddHitCounter(_dealers.Value().Get(request).Value, _targets.Value().Get(request).Value, tags);
     }
-
-private:
-    BattleServices& _services;
-    AddHitCounterService& _addHitCounterService;
-    engine::ecs::FilterInject<engine::ecs::Inc<Damages::DealDamage, Damages::WasDamage, Damages::UpdateHitCounter,
-                                               Damages::DamageDealer, Damages::Target>>
-        _hits{this};
-    engine::ecs::PoolInject<Damages::DamageDealer> _dealers{this};
-    engine::ecs::PoolInject<Damages::Target> _targets{this};
-};
-
-} // namespace
+}
 
 } // namespace Systems
 

@@ -6,6 +6,9 @@
 #include "Core/AutoBattles/Damages/DamageComponents.h"
 #include "Core/AutoBattles/HitCounters/HitCounterComponents.h"
 #include "Core/Conditions/ActionConditions.h"
+#include "Core/Perks/PerkConfig.h"
+#include "Core/Perks/PerkService.h"
+#include "Infrastructure/AssetProvider.h"
 #include "game/Core/AutoBattles/BattleSceneTesting.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +153,48 @@ TEST_F(HitCounterTest, HitCountHoldsForDealtHoldersOnlyAndCriticalTagsReachBothT
     EXPECT_EQ(Forced(), (std::vector{receivedCritical, dealtCritical, dealtOnSecond}));
     current.ClearCurrentBattleAction();
     Resolve<BattleRounds::BattleRoundActionsProvider>().ForceActions.Actions.clear();
+}
+
+// The shipped counter-attacks and the follow-up answer a regular hit and never a counter's, so two
+// units that both counter stop after one answer.
+TEST_F(HitCounterTest, TheShippedCountersAnswerRegularHitsButNeverACounter) {
+    const auto hero = MakeUnit(false, {{StatType::ATK, 1}, {StatType::CounterChance, 1}});
+    const auto archer = MakeUnit(true, {{StatType::BaseHP, 1000}, {StatType::CounterChance, 1}});
+    auto& assets = Resolve<Infrastructure::AssetProvider>();
+    auto& perks = Resolve<Core::Perks::PerkService>();
+    perks.AddPerks({assets.Load<Core::Perks::PerkConfig>("Perks/CounterAttack"), assets.Load<Core::Perks::PerkConfig>("Perks/FollowUp")},
+                   hero->Entity, false);
+    perks.AddPerks({assets.Load<Core::Perks::PerkConfig>("Perks/Start/ArcherCounter")}, archer->Entity, false);
+    Frame();
+    Frame();
+    const auto rosterData = [](const PackedEntityPtr& unit, std::size_t index) {
+        return EcsFactory::Get<BattleActions::BattleActions>(unit->Entity).Value.at(index)->Data();
+    };
+    const auto heroCounter = rosterData(hero, 0);
+    const auto followUp = rosterData(hero, 1);
+    const auto archerCounter = rosterData(archer, 0);
+    auto& hits = Resolve<HitCounters::AddHitCounterService>();
+    auto& queue = Resolve<BattleRounds::BattleRoundActionsProvider>().ForceActions.Actions;
+    const std::vector<BattleActionTag> regular{BattleActionTag::BasicAttack};
+    const std::vector<BattleActionTag> counter{BattleActionTag::BasicAttack, BattleActionTag::CounterAttack};
+
+    hits.AddHitCounter(hero, archer, regular);
+    EXPECT_EQ(Forced(), (std::vector{archerCounter})) << "the archer returns fire at the hero";
+    EXPECT_EQ(TargetsOfFront(), std::vector{hero});
+    hits.AddHitCounter(archer, hero, counter);
+    hits.AddHitCounter(hero, archer, counter);
+    EXPECT_EQ(Forced(), (std::vector{archerCounter})) << "nobody answers a counter";
+    hits.AddHitCounter(hero, archer, counter);
+    EXPECT_EQ(Forced(), (std::vector{archerCounter})) << "a third hit that is a counter brings no follow-up";
+    queue.clear();
+    EcsFactory::Get<HitCounters::HitCounter>(hero->Entity).Value = 2;
+    hits.AddHitCounter(hero, archer, regular);
+    EXPECT_EQ(Forced(), (std::vector{archerCounter, followUp})) << "a regular third hit brings the follow-up";
+    EXPECT_EQ(*queue.back()->Context->ForceTargets, std::vector{archer});
+    queue.clear();
+    hits.AddHitCounter(archer, hero, regular);
+    EXPECT_EQ(Forced(), (std::vector{heroCounter}));
+    queue.clear();
 }
 
 } // namespace

@@ -61,9 +61,9 @@ TEST(AutoBattleRun, AFreshCharacterWinsTheFirstBattleAndTheSameSeedFightsTheSame
     const auto output = Play(dir, "data");
     EXPECT_NE(output.find("run StartAutoBattleState level=0 battles=0/5 "), std::string::npos) << output;
     EXPECT_NE(output.find("battle state=Idle round=1 roundState=Idle completed=0 speed=x1 timescale=1\n"
-                          "unit Character Units/Hero hp=300/300 atk=30 def=3 shield=0 alive status=-\n"
-                          "unit Enemy Units/Toad hp=70/70 atk=5 def=0 shield=0 alive status=-\n"
-                          "unit Enemy Units/Slime hp=60/60 atk=6 def=0 shield=0 alive status=-\n"),
+                          "unit Character Units/Hero hp=300/300 atk=30 def=3 shield=0 alive hits=0 status=-\n"
+                          "unit Enemy Units/Toad hp=70/70 atk=5 def=0 shield=0 alive hits=0 status=-\n"
+                          "unit Enemy Units/Slime hp=60/60 atk=6 def=0 shield=0 alive hits=0 status=-\n"),
               std::string::npos)
         << output;
     EXPECT_NE(output.find("round=1 roundState=", output.find("battle state=Idle round=1")), std::string::npos) << output;

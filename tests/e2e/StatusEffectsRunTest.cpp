@@ -39,7 +39,7 @@ std::string UnitLines(const std::string& output) {
 TEST(StatusEffectsRun, TheToadPoisonsTheCharacterUntilTheBattleEnds) {
     TempDir dir("status-effects");
     const auto output = Play(dir, "data");
-    const std::regex poisoned(R"(unit Character Units/Hero hp=\S+ atk=\S+ def=\S+ shield=\S+ alive status=poison:([1-5])\n)");
+    const std::regex poisoned(R"(unit Character Units/Hero hp=\S+ atk=\S+ def=\S+ shield=\S+ alive hits=\d+ status=poison:([1-5])\n)");
     std::smatch match;
     ASSERT_TRUE(std::regex_search(output, match, poisoned)) << output;
     // The status row shows the poison's icon and its stacks.

@@ -11,6 +11,7 @@
 #include "Core/AutoBattles/BattleSpeeds/BattleSpeedServices.h"
 #include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectComponents.h"
 #include "Core/AutoBattles/Damages/DamageComponents.h"
+#include "Core/AutoBattles/HitCounters/HitCounterComponents.h"
 #include "Core/AutoBattles/Stats/StatComponents.h"
 #include "Core/AutoBattles/Units/MonoUnit.h"
 #include "Core/AutoBattles/Units/UnitComponents.h"
@@ -94,6 +95,11 @@ std::string StatusField(engine::ecs::World& world, engine::ecs::Entity unit) {
     return field.empty() ? "-" : field;
 }
 
+int HitsOf(engine::ecs::World& world, engine::ecs::Entity entity) {
+    auto& pool = world.GetPool<HitCounters::HitCounter>();
+    return pool.Has(entity) ? pool.Get(entity).Value : 0;
+}
+
 template <class TSide>
 void PrintUnits(std::ostream& out, engine::ecs::World& world, const char* kind) {
     for (const auto entity : world.Filter<Units::Unit, TSide>().End()) {
@@ -102,11 +108,12 @@ void PrintUnits(std::ostream& out, engine::ecs::World& world, const char* kind) 
         if (view.Has(entity)) {
             if (auto* unit = view.Get(entity).Value.Get()) name = unit->GetObject().GetName();
         }
-        out << fmt::format("unit {} {} hp={}/{} atk={} def={} shield={} {} status={}\n", kind, name,
+        out << fmt::format("unit {} {} hp={}/{} atk={} def={} shield={} {} hits={} status={}\n", kind, name,
                            ValueOf<Stats::CurrentHp>(world, entity), ValueOf<Stats::FinalHp>(world, entity),
                            ValueOf<Stats::FinalAttack>(world, entity), ValueOf<Stats::FinalDefense>(world, entity),
                            ValueOf<Stats::Shield>(world, entity),
-                           world.GetPool<Damages::IsDie>().Has(entity) ? "dead" : "alive", StatusField(world, entity));
+                           world.GetPool<Damages::IsDie>().Has(entity) ? "dead" : "alive", HitsOf(world, entity),
+                           StatusField(world, entity));
     }
 }
 

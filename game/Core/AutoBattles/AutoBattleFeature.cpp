@@ -8,6 +8,9 @@
 #include "Core/AutoBattles/Damages/DamageSystems.h"
 #include "Core/AutoBattles/Damages/DamageViewSystems.h"
 #include "Core/AutoBattles/Damages/DodgeViewSystem.h"
+#include "Core/AutoBattles/Damages/LifestealSystems.h"
+#include "Core/AutoBattles/Heals/HealFeature.h"
+#include "Core/AutoBattles/HitCounters/HitCounterFeature.h"
 #include "Core/UI/FlyTexts/UIFlyViewService.h"
 #include "Core/AutoBattles/Stats/StatComponents.h"
 #include "Core/AutoBattles/Stats/StatsSystems.h"
@@ -24,7 +27,8 @@ using Common::Ecs::Features::ProxyFeature;
 
 AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::SharedDataProvider& sharedDataProvider,
                                      ::Core::UI::FlyTexts::UIFlyViewService& flyViewService,
-                                     BattleStatusEffects::StatusEffectSystemServices& statusEffects) {
+                                     BattleStatusEffects::StatusEffectSystemServices& statusEffects,
+                                     HitCounters::AddHitCounterService& addHitCounterService) {
     auto& world = sharedDataProvider.World();
     auto& f = *this;
     AddStep(f, s, &Units::Systems::PrepareBattleSystem);
@@ -45,7 +49,7 @@ AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::Sha
     AddStep(f, s, &Stats::Systems::ClearBattleStatsSystem);
     AddStep(f, s, &Stats::Systems::UpdateCurrentStatsSystem);
     ProxyFeature::DelHere<Stats::UpdateCurrentStats>(f, world);
-    // [hit counters join here]
+    HitCounters::AddHitCounterFeature(f, s);
     // Battle effects.
     AddStep(f, s, &BattleEffects::Systems::ApplyBasicAttackBattleEffectSystem);
     AddStep(f, s, &BattleEffects::Systems::ApplyDotAttackBattleEffectSystem);
@@ -54,11 +58,11 @@ AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::Sha
     AddStep(f, s, &BattleEffects::Systems::ApplyAddActionsToRosterBattleEffectSystem);
     AddStep(f, s, &BattleEffects::Systems::CancelAddActionsToRosterBattleEffectSystem);
     BattleStatusEffects::AddStep(f, statusEffects, &BattleStatusEffects::Systems::ApplyAddStackToStatusEffectBattleEffectSystem);
-    // [heals resolve here with their feature]
     AddStep(f, s, &BattleEffects::Systems::ApplyAddShieldBattleEffectSystem);
+    AddStep(f, s, &BattleEffects::Systems::ApplyBasicHealBattleEffectSystem);
     AddStep(f, s, &BattleEffects::Systems::ClearWaitApplyEffectSystem);
     ProxyFeature::Add(f, BattleStatusEffects::BattleStatusEffectFeature(statusEffects));
-    // [the heal feature joins here]
+    Heals::AddHealFeature(f, s, flyViewService);
     // Damage.
     ProxyFeature::DelHere<Damages::WasDamage>(f, world);
     ProxyFeature::DelHere<Damages::WasDied>(f, world);
@@ -74,14 +78,15 @@ AutoBattleFeature::AutoBattleFeature(BattleServices& s, Common::Ecs::Shared::Sha
     AddStep(f, s, &Damages::Systems::DamageShakeIntensitySystem);
     AddStep(f, s, &Damages::Systems::DamageSystem);
     AddStep(f, s, &Damages::Systems::CheckDamageCritableSystem);
-    // [hit counting and the damage views join here]
+    HitCounters::AddCheckDamageHitCounterSystem(f, s, addHitCounterService);
     AddStep(f, s, &Damages::Systems::DamageShakeEffectSystem);
     ProxyFeature::Add(f, std::make_shared<Damages::Systems::DamageViewSystem>(s, flyViewService));
     AddStep(f, s, &Damages::Systems::HitUnitViewSystem);
     AddStep(f, s, &Damages::Systems::ChangeMaterialColorOnHitSystem);
     ProxyFeature::Add(f, std::make_shared<::Core::UI::HealthBars::Systems::UpdateHealthBarByWasDamageSystem>());
     ProxyFeature::MakeDestroy<Damages::DealDamage>(f);
-    // [lifesteal and instant kill join here]
+    Damages::AddLifestealFeature(f, s, flyViewService);
+    Damages::AddInstantKillFeature(f, s, flyViewService);
     AddStep(f, s, &Damages::Systems::DieSystem);
     AddStep(f, s, &Damages::Systems::DieUnitViewSystem);
     AddStep(f, s, &Damages::Systems::AddLifeTimeToDieUnitsSystem);

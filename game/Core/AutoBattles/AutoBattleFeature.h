@@ -2,6 +2,7 @@
 #include "Common/Ecs/Features/Feature.h"
 #include "Core/AutoBattles/BattleSteps.h"
 #include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectSystems.h"
+#include "Core/AutoBattles/HitCounters/HitCounterServices.h"
 
 #include "engine/di/Deps.h"
 
@@ -15,10 +16,11 @@ namespace Core::AutoBattles {
 class AutoBattleFeature final : public Common::Ecs::Features::Feature {
 public:
     using Deps = engine::di::Deps<BattleServices, Common::Ecs::Shared::SharedDataProvider, ::Core::UI::FlyTexts::UIFlyViewService,
-                                  BattleStatusEffects::StatusEffectSystemServices>;
+                                  BattleStatusEffects::StatusEffectSystemServices, HitCounters::AddHitCounterService>;
     AutoBattleFeature(BattleServices& services, Common::Ecs::Shared::SharedDataProvider& sharedDataProvider,
                       ::Core::UI::FlyTexts::UIFlyViewService& flyViewService,
-                      BattleStatusEffects::StatusEffectSystemServices& statusEffects);
+                      BattleStatusEffects::StatusEffectSystemServices& statusEffects,
+                      HitCounters::AddHitCounterService& addHitCounterService);
 };
 
 } // namespace Core::AutoBattles

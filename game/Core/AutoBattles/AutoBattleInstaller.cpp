@@ -14,6 +14,7 @@
 #include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectFactory.h"
 #include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectServices.h"
 #include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectSystems.h"
+#include "Core/AutoBattles/HitCounters/HitCounterServices.h"
 #include "Core/AutoBattles/Stats/StatsService.h"
 #include "Core/AutoBattles/UI/AutoBattleLabelsService.h"
 #include "Core/AutoBattles/UI/EndBattleShowRewardService.h"
@@ -62,7 +63,9 @@ void BindAutoBattleServices(engine::di::Container& c) {
     c.Bind<BattleRounds::StartBattleActionService>();
     c.Bind<BattleRounds::UpdateBattleActionService>();
     c.Bind<BattleRounds::EndActionTriggerService>();
-    // [hit triggers and hit counters join here]
+    c.Bind<HitCounters::HitDealtTriggerService>();
+    c.Bind<HitCounters::HitReceivedTriggerService>();
+    c.Bind<HitCounters::AddHitCounterService>();
     c.Bind<BattleStatusEffects::StatusEffectService>();
     c.Bind<BattleStatusEffects::BattleStatusEffectTickService>();
     c.Bind<BattleStatusEffects::BattleStatusEffectEndTickService>();

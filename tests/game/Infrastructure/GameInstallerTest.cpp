@@ -49,6 +49,9 @@
 
 #include "Core/AutoBattles/Damages/DodgeViewSystem.h"
 #include "Core/AutoBattles/Damages/DamageViewSystems.h"
+#include "Core/AutoBattles/Damages/LifestealSystems.h"
+#include "Core/AutoBattles/Heals/HealFeature.h"
+#include "Core/AutoBattles/HitCounters/HitCounterFeature.h"
 
 #include <gtest/gtest.h>
 
@@ -311,10 +314,16 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Stats::TryStartScale>>());
     steps(2);
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Stats::UpdateCurrentStats>>());
-    steps(6);
+    // The hit counters' clearing, then the effects, status stacks and heals included.
+    steps(7);
     statusSteps(1);
-    steps(2);
+    steps(3);
     statusSteps(6);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Heals::WasHealAdded>>());
+    steps(1);
+    gameplayOrder.push_back(Is<Battle::Heals::Systems::HealViewSystem>());
+    gameplayOrder.push_back(Is<Ecs::Features::MakeDestroySystem<Battle::Heals::AddHeal>>());
+    gameplayOrder.push_back(Is<::Core::UI::HealthBars::Systems::UpdateHealthBarByWasHealSystem>());
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasDamage>>());
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasDied>>());
     steps(3);
@@ -323,11 +332,20 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
     gameplayOrder.push_back(Is<Battle::Damages::Systems::DodgeViewSystem>());
     steps(1);
     gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::Critable>>());
-    steps(5);
+    steps(4);
+    gameplayOrder.push_back(Is<Battle::HitCounters::Systems::CheckDamageHitCounterSystem>());
+    steps(1);
     gameplayOrder.push_back(Is<Battle::Damages::Systems::DamageViewSystem>());
     steps(2);
     gameplayOrder.push_back(Is<::Core::UI::HealthBars::Systems::UpdateHealthBarByWasDamageSystem>());
     gameplayOrder.push_back(Is<Ecs::Features::MakeDestroySystem<Battle::Damages::DealDamage>>());
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasLifesteal>>());
+    steps(1);
+    gameplayOrder.push_back(Is<Battle::Damages::Systems::LifestealViewSystem>());
+    steps(1);
+    gameplayOrder.push_back(Is<engine::ecs::DelHereSystem<Battle::Damages::WasInstantKill>>());
+    steps(1);
+    gameplayOrder.push_back(Is<Battle::Damages::Systems::InstantKillViewSystem>());
     steps(3);
     gameplayOrder.push_back(Is<::Core::UI::HealthBars::Systems::RemoveHealthBarHolderOnDieSystem>());
     statusSteps(2);

@@ -35,6 +35,9 @@ struct AddStackToStatusEffectBattleEffect {
 struct AddShieldBattleEffect {
     std::shared_ptr<const AddShield> Value;
 };
+struct BasicHealBattleEffect {
+    std::shared_ptr<const BasicHeal> Value;
+};
 
 } // namespace Core::AutoBattles::BattleEffects
 

@@ -175,6 +175,17 @@ std::optional<TargetList> AddShield::GetTargetEntities(BattleEffectFactory&, con
     return TargetList{creator};
 }
 
+Entity BasicHeal::CreateBattleEffect(BattleEffectFactory& factory, const PackedEntityPtr& creator, TargetListPtr targets,
+                                     float multiplier) {
+    return Create<BasicHealBattleEffect>(factory, creator, std::move(targets), multiplier, *this);
+}
+
+std::optional<TargetList> BasicHeal::GetTargetEntities(BattleEffectFactory&, const PackedEntityPtr& creator) {
+    return TargetList{creator};
+}
+
+void BasicHeal::CheckValues(engine::storage::ReadContext& ctx) const { CheckStats(HealMultipliers, "HealMultipliers", ctx); }
+
 void CheckEffectList(const BattleEffectList& effects, engine::storage::ReadContext& ctx) {
     for (std::size_t i = 0; i < effects.size(); ++i) {
         const engine::storage::KeyScope index(ctx, i);
@@ -194,6 +205,7 @@ bool RegisterBattleTypes() {
     TypeRegistry::Register<BattleEffectData, AddActionsToRoster>("AddActionsToRoster");
     TypeRegistry::Register<BattleEffectData, AddStackToStatusEffect>("AddStackToStatusEffect");
     TypeRegistry::Register<BattleEffectData, AddShield>("AddShield");
+    TypeRegistry::Register<BattleEffectData, BasicHeal>("BasicHeal");
     using namespace BattleActions;
     TypeRegistry::Register<BattleActionExecuteLogicData, AnimationExecute>("AnimationExecute");
     TypeRegistry::Register<BattleActionExecuteLogicData, TimeExecute>("TimeExecute");

@@ -208,6 +208,26 @@ public:
     }
 };
 
+// Heals its targets (the creator by default) from the creator's maximum hit points.
+class BasicHeal final : public BattleEffectData {
+public:
+    float FromMaxHpPercent = 0.1F;
+    std::vector<Stats::StatType> HealMultipliers;
+
+    engine::ecs::Entity CreateBattleEffect(BattleEffectFactory& factory, const Common::Ecs::PackedEntityPtr& creator,
+                                           TargetListPtr targets, float multiplier) override;
+    using BattleEffectData::CreateBattleEffect;
+    [[nodiscard]] std::optional<TargetList> GetTargetEntities(BattleEffectFactory& factory,
+                                                              const Common::Ecs::PackedEntityPtr& creator) override;
+    void CheckValues(engine::storage::ReadContext& ctx) const override;
+
+    template <class V>
+    void Fields(V& v) {
+        v("FromMaxHpPercent", FromMaxHpPercent);
+        v("HealMultipliers", HealMultipliers);
+    }
+};
+
 // Makes every effect kind, execute logic and selector readable as "$type". Harmless to call again.
 bool RegisterBattleTypes();
 

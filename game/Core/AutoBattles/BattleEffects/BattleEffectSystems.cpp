@@ -6,6 +6,7 @@
 #include "Core/AutoBattles/BattleActions/BattleActionFactory.h"
 #include "Core/AutoBattles/BattleEffects/BattleEffectComponents.h"
 #include "Core/AutoBattles/Damages/DamageComponents.h"
+#include "Core/AutoBattles/Heals/HealComponents.h"
 #include "Core/AutoBattles/Stats/StatComponents.h"
 #include "Core/AutoBattles/Stats/StatsService.h"
 
@@ -129,6 +130,20 @@ void ApplyAddShieldBattleEffectSystem(World& world, BattleServices&) {
         world, true, [&world](const AddShield& kind, const PackedEntityPtr& creator, const PackedEntityPtr& target, float) {
             const float maxHp = EcsFactory::Has<Stats::FinalHp>(creator->Entity) ? EcsFactory::Get<Stats::FinalHp>(creator->Entity).Value : 0;
             EcsFactory::GetOrCreate<Stats::Shield>(target->Entity.Id, world).Value += std::ceil(maxHp * kind.FromMaxHpPercent);
+        });
+}
+
+void ApplyBasicHealBattleEffectSystem(World& world, BattleServices&) {
+    ForEachEffect<BasicHealBattleEffect, ApplyEffect>(
+        world, true, [&world](const BasicHeal& kind, const PackedEntityPtr& creator, const PackedEntityPtr& target, float) {
+            const float maxHp = EcsFactory::Has<Stats::FinalHp>(creator->Entity) ? EcsFactory::Get<Stats::FinalHp>(creator->Entity).Value : 0;
+            const Stats::CurrentStats none;
+            const auto& stats = EcsFactory::Has<Stats::CurrentStats>(creator->Entity)
+                                    ? EcsFactory::Get<Stats::CurrentStats>(creator->Entity)
+                                    : none;
+            const float amount = std::ceil(
+                Stats::StatsService::IncreaseValueByAdditionalMultipliers(maxHp * kind.FromMaxHpPercent, stats, kind.HealMultipliers));
+            (void)Heals::HealRequests::AddHeal(world, amount, target);
         });
 }
 

@@ -11,6 +11,8 @@ void CancelChangeStatBattleEffectSystem(engine::ecs::World& world, BattleService
 void ApplyAddActionsToRosterBattleEffectSystem(engine::ecs::World& world, BattleServices& services);
 void CancelAddActionsToRosterBattleEffectSystem(engine::ecs::World& world, BattleServices& services);
 void ApplyAddShieldBattleEffectSystem(engine::ecs::World& world, BattleServices& services);
+// Asks for one heal per target, rounded up, from the creator's maximum and its heal bonuses.
+void ApplyBasicHealBattleEffectSystem(engine::ecs::World& world, BattleServices& services);
 void ClearWaitApplyEffectSystem(engine::ecs::World& world, BattleServices& services);
 
 } // namespace Core::AutoBattles::BattleEffects::Systems

@@ -9,6 +9,7 @@
 #include "Core/AutoBattles/BattleStatusEffects/BattleStatusEffectServices.h"
 #include "Common/Ecs/EcsFactory.h"
 #include "Core/AutoBattles/Damages/DamageComponents.h"
+#include "Core/AutoBattles/HitCounters/HitCounterComponents.h"
 #include "Core/AutoBattles/Units/UnitComponents.h"
 
 #include "engine/core/Log.h"
@@ -97,6 +98,7 @@ bool TryEndRoundState::ShouldExit(IsDuringBattleRoundType& next) {
 void EndRoundState::Enter() {
     _battleRoundProvider.CurrentRound += 1;
     engine::core::Log::Message(fmt::format("End Round. Round = {0}", _battleRoundProvider.CurrentRound));
+    (void)HitCounters::HitCounterRequests::ClearAllHitCountersRequest(_sharedDataProvider.World());
 }
 
 } // namespace States

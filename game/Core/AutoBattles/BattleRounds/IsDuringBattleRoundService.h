@@ -162,7 +162,6 @@ public:
     using Deps = engine::di::Deps<BattleRoundProvider, Common::Ecs::Shared::SharedDataProvider>;
     EndRoundState(BattleRoundProvider& rounds, Common::Ecs::Shared::SharedDataProvider& shared)
         : _battleRoundProvider(rounds), _sharedDataProvider(shared) {}
-    // [the hit counters are reset here once hit counting exists]
     void Enter() override;
     void Update() override {}
     void Exit() override {}

@@ -182,6 +182,8 @@ void RegisterUnitTemplates(engine::di::Container& container) {
     });
     RegisterEffect(templates, HitEffectTemplateName, "effect_hit", 0.7F);
     RegisterEffect(templates, DieEffectTemplateName, "effect_die", 1.0F);
+    RegisterUnit(templates, routines, FairyTemplateName, {"unit_fairy", 0.9F, 0.6F, 0.6F}, overlays);
+    RegisterEffect(templates, LifestealEffectTemplateName, "effect_lifesteal", 0.5F);
 }
 
 } // namespace Core::AutoBattles::Units

@@ -15,6 +15,8 @@ inline constexpr const char* ToadTemplateName = "Units/Toad";
 inline constexpr const char* ArrowTemplateName = "Effects/Arrow";
 inline constexpr const char* HitEffectTemplateName = "Effects/Hit";
 inline constexpr const char* DieEffectTemplateName = "Effects/Die";
+inline constexpr const char* FairyTemplateName = "Units/Fairy";
+inline constexpr const char* LifestealEffectTemplateName = "Effects/Lifesteal";
 // The attack state's animation event at which an action takes effect.
 inline constexpr const char* PlayActionEventName = "PlayAction";
 

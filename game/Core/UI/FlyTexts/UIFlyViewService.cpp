@@ -16,6 +16,10 @@ void UIFlyViewService::ShowDamage(const glm::vec3& worldPosition, const std::str
     if (auto* view = FindView()) view->ShowDamage(worldPosition, text);
 }
 
+void UIFlyViewService::ShowHeal(const glm::vec3& worldPosition, float value) {
+    if (auto* view = FindView()) view->ShowHeal(worldPosition, value);
+}
+
 void UIFlyViewService::ShowInstantKill(const glm::vec3& worldPosition) {
     if (auto* view = FindView()) view->ShowInstantKill(worldPosition);
 }

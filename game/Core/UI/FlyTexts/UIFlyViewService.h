@@ -19,6 +19,8 @@ public:
 
     void ShowFlyText(const glm::vec3& worldPosition, const std::string& text);
     void ShowDamage(const glm::vec3& worldPosition, const std::string& text);
+    // "+" and the value cut to a whole number.
+    void ShowHeal(const glm::vec3& worldPosition, float value);
     void ShowInstantKill(const glm::vec3& worldPosition);
     void ShowDodge(const glm::vec3& worldPosition);
     void ShowCanNotChangeSpeedHint(const glm::vec3& screenPosition);

@@ -53,8 +53,9 @@ TEST_F(UnitFactoryTest, TheCharacterIsMadeInTheFirstPassWithItsRosterFromItsStar
     EXPECT_FLOAT_EQ(Value<Stats::FinalAttack>(character), base[StatType::ATK]);
     Frame();
     const auto& roster = Common::Ecs::EcsFactory::Get<BattleActions::BattleActions>(character->Entity).Value;
-    ASSERT_EQ(roster.size(), 1U);
-    EXPECT_EQ(roster.front()->Entity(), character);
+    // Its strike and its counter-attack.
+    ASSERT_EQ(roster.size(), 2U);
+    for (const auto& holder : roster) EXPECT_EQ(holder->Entity(), character);
 }
 
 // The battle's layer goes back to 0 after a won battle, the shield with it; the run's layer stays.

@@ -53,6 +53,11 @@ class AutoBattleInfoPanelService;
 namespace Core::UI::Services {
 class UIFigureCounterService;
 }
+namespace Core::Quadrels::QuadrelRewards {
+class QuadrelInfoPanelService;
+class QuadrelRewardsService;
+class QuadrelAnalyticsService;
+}
 
 namespace Core::CoreStateMachines {
 
@@ -156,13 +161,18 @@ private:
 class ChangeEndAutoBattleStateToQuadrelStateSystem final : public ChangeStateSystem<EndAutoBattleState, QuadrelState> {
 public:
     using Deps = engine::di::Deps<Cameras::CoreCamerasService, Infrastructure::AssetProvider,
-                                  AutoBattles::UI::AutoBattleInfoPanelService, UI::Services::UIFigureCounterService>;
+                                  AutoBattles::UI::AutoBattleInfoPanelService, UI::Services::UIFigureCounterService,
+                                  Quadrels::QuadrelRewards::QuadrelInfoPanelService,
+                                  Quadrels::QuadrelRewards::QuadrelAnalyticsService>;
     ChangeEndAutoBattleStateToQuadrelStateSystem(Cameras::CoreCamerasService& coreCamerasService,
                                                  Infrastructure::AssetProvider& assetProvider,
                                                  AutoBattles::UI::AutoBattleInfoPanelService& autoBattleInfoPanelService,
-                                                 UI::Services::UIFigureCounterService& figureCounterService)
+                                                 UI::Services::UIFigureCounterService& figureCounterService,
+                                                 Quadrels::QuadrelRewards::QuadrelInfoPanelService& quadrelInfoPanelService,
+                                                 Quadrels::QuadrelRewards::QuadrelAnalyticsService& quadrelAnalyticsService)
         : _coreCamerasService(coreCamerasService), _assetProvider(assetProvider),
-          _autoBattleInfoPanelService(autoBattleInfoPanelService), _figureCounterService(figureCounterService) {}
+          _autoBattleInfoPanelService(autoBattleInfoPanelService), _figureCounterService(figureCounterService),
+          _quadrelInfoPanelService(quadrelInfoPanelService), _quadrelAnalyticsService(quadrelAnalyticsService) {}
 
 protected:
     void OnChanged() override;
@@ -172,6 +182,8 @@ private:
     Infrastructure::AssetProvider& _assetProvider;
     AutoBattles::UI::AutoBattleInfoPanelService& _autoBattleInfoPanelService;
     UI::Services::UIFigureCounterService& _figureCounterService;
+    Quadrels::QuadrelRewards::QuadrelInfoPanelService& _quadrelInfoPanelService;
+    Quadrels::QuadrelRewards::QuadrelAnalyticsService& _quadrelAnalyticsService;
     engine::ecs::WorldInject _world{this};
 };
 
@@ -198,35 +210,27 @@ private:
     engine::ecs::WorldInject _world{this};
 };
 
-// Back to the battle view; the run levels gained on the board are taken and their windows shown one
-// at a time. The board's own end sequence joins this hook with the board.
+// Back to the battle view; the board's end sequence hands out its level-ups and then asks for the
+// character's run-in.
 class ChangeQuadrelStateToQuadrelRewardsStateSystem final : public ChangeStateSystem<QuadrelState, QuadrelRewardsState> {
 public:
-    using Deps = engine::di::Deps<Cameras::CoreCamerasService, PlayerLevels::PlayerLevelUpService, ::UI::UIMainService,
-                                  Infrastructure::ICoroutineRunner, UI::Services::UIFigureCounterService>;
+    using Deps = engine::di::Deps<Cameras::CoreCamerasService, Quadrels::QuadrelRewards::QuadrelRewardsService,
+                                  UI::Services::UIFigureCounterService, Quadrels::QuadrelRewards::QuadrelAnalyticsService>;
     ChangeQuadrelStateToQuadrelRewardsStateSystem(Cameras::CoreCamerasService& coreCamerasService,
-                                                  PlayerLevels::PlayerLevelUpService& playerLevelUpService,
-                                                  ::UI::UIMainService& uiMainService, Infrastructure::ICoroutineRunner& coroutineRunner,
-                                                  UI::Services::UIFigureCounterService& figureCounterService)
-        : _coreCamerasService(coreCamerasService), _playerLevelUpService(playerLevelUpService), _uiMainService(uiMainService),
-          _coroutineRunner(coroutineRunner), _figureCounterService(figureCounterService) {}
-    ChangeQuadrelStateToQuadrelRewardsStateSystem(const ChangeQuadrelStateToQuadrelRewardsStateSystem&) = delete;
-    ChangeQuadrelStateToQuadrelRewardsStateSystem& operator=(const ChangeQuadrelStateToQuadrelRewardsStateSystem&) = delete;
-    // The routine reaches the scene's services: it ends with the scene.
-    ~ChangeQuadrelStateToQuadrelRewardsStateSystem() override;
+                                                  Quadrels::QuadrelRewards::QuadrelRewardsService& quadrelRewardsService,
+                                                  UI::Services::UIFigureCounterService& figureCounterService,
+                                                  Quadrels::QuadrelRewards::QuadrelAnalyticsService& quadrelAnalyticsService)
+        : _coreCamerasService(coreCamerasService), _quadrelRewardsService(quadrelRewardsService),
+          _figureCounterService(figureCounterService), _quadrelAnalyticsService(quadrelAnalyticsService) {}
 
 protected:
     void OnChanged() override;
 
 private:
-    engine::core::Routine ShowLevelUps();
-
     Cameras::CoreCamerasService& _coreCamerasService;
-    PlayerLevels::PlayerLevelUpService& _playerLevelUpService;
-    ::UI::UIMainService& _uiMainService;
-    Infrastructure::ICoroutineRunner& _coroutineRunner;
+    Quadrels::QuadrelRewards::QuadrelRewardsService& _quadrelRewardsService;
     UI::Services::UIFigureCounterService& _figureCounterService;
-    engine::core::RoutineHandle _levelUps;
+    Quadrels::QuadrelRewards::QuadrelAnalyticsService& _quadrelAnalyticsService;
 };
 
 // The battle panel returns and the character runs in again.

@@ -30,6 +30,7 @@ void CoreGame::Setup(const Parts& parts) {
     _placeFigureTutorial = engine::scene::Handle(parts.PlaceFigureTutorial);
     _battleSpeedHud = engine::scene::Handle(parts.BattleSpeedHud);
     _moveFigureCounterCenterPoint = engine::scene::Handle(parts.MoveFigureCounterCenterPoint);
+    _quadrelInfoPanel = engine::scene::Handle(parts.QuadrelInfoPanel);
 }
 
 namespace {
@@ -102,6 +103,7 @@ void RegisterCoreGame(::UI::UIMain& uiMain) {
         parts.MoveFigureCounterCenterPoint = &centre.GetTransform();
         parts.BattleSpeedHud = &AutoBattles::BattleSpeeds::BuildBattleSpeedHud(root);
         parts.PlaceFigureTutorial = &Tutorials::BuildPlaceFigureTutorial(root);
+        parts.QuadrelInfoPanel = &Quadrels::QuadrelRewards::BuildQuadrelInfoPanel(root);
         // Last: the texts fly over every other part.
         parts.FlyView = &FlyTexts::BuildFlyView(root);
         window.Setup(parts);

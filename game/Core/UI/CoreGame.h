@@ -3,6 +3,7 @@
 #include "Core/Pauses/OpenLevelPauseWindowButton.h"
 #include "Core/AutoBattles/BattleSpeeds/BattleSpeedServices.h"
 #include "Core/Tutorials/PlaceFigureTutorial.h"
+#include "Core/Quadrels/QuadrelRewards/QuadrelInfoPanel.h"
 #include "Core/UI/CoreGameHolders.h"
 #include "Core/UI/FlyTexts/UIFlyView.h"
 #include "UI/UIComponent.h"
@@ -25,7 +26,8 @@ class CoreGame final : public ::UI::UIComponent,
                        public IGetMoveFigureCounterCenterPoint,
                        public AutoBattles::BattleSpeeds::IBattleSpeedHudHolder,
                        public Pauses::IOpenLevelPauseWindowButtonHolder,
-                       public Tutorials::IPlaceFigureTutorialHolder {
+                       public Tutorials::IPlaceFigureTutorialHolder,
+                       public Quadrels::QuadrelRewards::IGetQuadrelInfoPanel {
 public:
     struct Parts {
         UIStartBattleButton* StartBattleButton = nullptr;
@@ -39,6 +41,7 @@ public:
         Tutorials::PlaceFigureTutorial* PlaceFigureTutorial = nullptr;
         AutoBattles::BattleSpeeds::BattleSpeedHud* BattleSpeedHud = nullptr;
         engine::scene::Transform* MoveFigureCounterCenterPoint = nullptr;
+        Quadrels::QuadrelRewards::QuadrelInfoPanel* QuadrelInfoPanel = nullptr;
     };
     // The parts from the template.
     void Setup(const Parts& parts);
@@ -66,6 +69,9 @@ public:
     [[nodiscard]] Tutorials::PlaceFigureTutorial* GetPlaceFigureTutorial() const override {
         return _placeFigureTutorial.Get();
     }
+    [[nodiscard]] Quadrels::QuadrelRewards::QuadrelInfoPanel* GetQuadrelInfoPanel() const override {
+        return _quadrelInfoPanel.Get();
+    }
 
 private:
     engine::scene::Handle<UIStartBattleButton> _startBattleButton;
@@ -79,6 +85,7 @@ private:
     engine::scene::Handle<Tutorials::PlaceFigureTutorial> _placeFigureTutorial;
     engine::scene::Handle<AutoBattles::BattleSpeeds::BattleSpeedHud> _battleSpeedHud;
     engine::scene::Handle<engine::scene::Transform> _moveFigureCounterCenterPoint;
+    engine::scene::Handle<Quadrels::QuadrelRewards::QuadrelInfoPanel> _quadrelInfoPanel;
 };
 
 // Registers the window's template, built in code, on the run's window host.

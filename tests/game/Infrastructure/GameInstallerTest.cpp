@@ -40,6 +40,7 @@
 #include "engine/ecs/DelHereSystem.h"
 #include "engine/scene/SceneManager.h"
 
+#include "Core/Quadrels/Bonuses/BonusSystems.h"
 #include "Core/Quadrels/CellSystems.h"
 #include "Core/Quadrels/FigureSystems.h"
 #include "Core/Quadrels/InteractObjects/InteractObjectSystems.h"
@@ -334,6 +335,8 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
           Is<engine::ecs::DelHereSystem<Board::UpdateWasCompleteBonusCellView>>(),
           Is<Board::UpdateCellLayerMaterialSystem>(), Is<engine::ecs::DelHereSystem<Board::UpdateCellLayerMaterial>>(),
           Is<Board::UpdateCanCompleteLineCellViewSystem>(), Is<Board::UpdateLineOutlineSystem>(),
+          Is<Board::Bonuses::SpawnBonusSystem>(), Is<Board::Bonuses::CanCollectBonusSystem>(),
+          Is<Board::Bonuses::CollectBonusSystem>(),
           Is<Board::InteractObjects::InitInteractObjectSystem>(), Is<Board::InteractObjects::FigureSlotInteractSystem>()}) {
         gameplayOrder.push_back(board);
     }

@@ -85,8 +85,6 @@ void QuadrelRewardsService::GiveRewards() {
     _giveRewards = host->Start(GiveRewardsCoroutine());
 }
 
-bool QuadrelRewardsService::IsGivingRewards() const { return _routines.IsRunning(_giveRewards); }
-
 engine::core::Routine QuadrelRewardsService::GiveRewardsCoroutine() {
     auto& panelService = _quadrelInfoPanelService;
     panelService.SetExpCounterAlpha(0);

@@ -64,7 +64,6 @@ public:
     // The end of the board: pending level-ups one window at a time, then the character's run-in.
     // Runs on the gameplay scene, so leaving the run stops it.
     void GiveRewards();
-    [[nodiscard]] bool IsGivingRewards() const;
 
 private:
     engine::core::Routine GiveRewardsCoroutine();

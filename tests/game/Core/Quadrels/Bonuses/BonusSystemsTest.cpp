@@ -2,6 +2,8 @@
 
 #include "game/Core/Quadrels/Bonuses/BonusTesting.h"
 
+#include "engine/core/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -30,6 +32,7 @@ TEST(SpawnBonusSystem, TheBoardStartsWithFourBonusesOnDistinctCells) {
 // A board with room for a bonus on every cell fills all 64 (the later ones found by walking the grid),
 // the kinds drawn about 1 : 3 by their weights.
 TEST(SpawnBonusSystem, KindsAreDrawnByWeightAndEveryCellCanTakeOne) {
+    engine::core::Random::Seed(11);
     QuadrelScene board("bonus-weights", true, WithBonuses(64, {Kind("Soft10", 1), Kind("Exp3", 3)}));
     auto& world = board.World();
     ASSERT_EQ(LiveBonuses(world).size(), 64U);
@@ -50,6 +53,7 @@ TEST(SpawnBonusSystem, KindsAreDrawnByWeightAndEveryCellCanTakeOne) {
 
 // A kind unlocks with the run's collected bonuses and stops at its cap, the counts kept for the run.
 TEST(SpawnBonusSystem, AKindWaitsForItsUnlockAndStopsAtItsCap) {
+    engine::core::Random::Seed(11);
     QuadrelScene board("bonus-caps", true,
                        WithBonuses(4, {Kind("Soft10", 1), Kind("Soft50", 1000, 3, 2)}));
     auto& world = board.World();

@@ -158,6 +158,7 @@ void AssetProvider::AddResolvers(engine::storage::ReadContext& ctx) {
     AddResolver<Core::Levels::LevelConfig>(ctx);
     AddResolver<Core::Quadrels::QuadrelConfig>(ctx);
     AddResolver<Core::Quadrels::FigureShape>(ctx);
+    AddResolver<Core::Quadrels::Bonuses::BonusConfig>(ctx);
     AddResolver<engine::scene::Material>(ctx);
     AddResolver<Core::AutoBattles::AutoBattleConfig>(ctx);
     AddResolver<Core::AutoBattles::Units::UnitConfig>(ctx);

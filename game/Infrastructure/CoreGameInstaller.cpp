@@ -40,6 +40,12 @@
 #include "Core/AutoBattles/UI/EndBattleShowRewardService.h"
 #include "Core/AutoBattles/UI/ShowBossFightLabelService.h"
 #include "Core/CoreDestroyFeature.h"
+#include "Core/Quadrels/Bonuses/BonusFactory.h"
+#include "Core/Quadrels/Bonuses/BonusService.h"
+#include "Core/Quadrels/Bonuses/MonoBonus.h"
+#include "Core/Quadrels/QuadrelRewards/QuadrelAnalyticsService.h"
+#include "Core/Quadrels/QuadrelRewards/QuadrelInfoPanelService.h"
+#include "Core/Quadrels/QuadrelRewards/QuadrelRewardsService.h"
 #include "Core/Quadrels/CellViewService.h"
 #include "Core/Quadrels/FigureCollectors/FigureCollectorFactory.h"
 #include "Core/Quadrels/FigureCollectors/FigureCollectorTemplates.h"
@@ -140,6 +146,12 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     container.Bind<Core::Quadrels::CellViewService>();
     Core::Quadrels::FigureCollectors::RegisterFigureCollectorTemplates(container.Resolve<engine::scene::TemplateRegistry>());
     container.Bind<Core::Quadrels::FigureCollectors::FigureCollectorFactory>();
+    Core::Quadrels::Bonuses::RegisterBonusTemplates(container.Resolve<engine::scene::TemplateRegistry>());
+    container.Bind<Core::Quadrels::Bonuses::BonusFactory>();
+    container.Bind<Core::Quadrels::Bonuses::BonusService>();
+    container.BindInterfacesAndSelf<Core::Quadrels::QuadrelRewards::QuadrelInfoPanelService>();
+    container.Bind<Core::Quadrels::QuadrelRewards::QuadrelRewardsService>();
+    container.Bind<Core::Quadrels::QuadrelRewards::QuadrelAnalyticsService>();
     // Auto battle (the rest of the battle joins this group).
     container.Bind<Core::Perks::PerkService>();
     // Run player level: started in this order, after the battle and before the interface.

@@ -28,6 +28,9 @@
 #include "Common/Ecs/Destroy/DestroyComponents.h"
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
+#include "Core/Quadrels/Bonuses/BonusComponents.h"
+#include "Core/Quadrels/Bonuses/BonusFactory.h"
+#include "Core/Quadrels/Bonuses/BonusService.h"
 #include "Core/Quadrels/QuadrelComponents.h"
 
 #include "engine/storage/TypeRegistry.h"
@@ -44,6 +47,7 @@ bool RegisterRewardTypes() {
     TypeRegistry::Register<RewardData, GiveItemsByCondition>("GiveItemsByCondition");
     TypeRegistry::Register<RewardData, GiveExp>("GiveExp");
     TypeRegistry::Register<RewardData, GiveExpToQuadrelCounter>("GiveExpToQuadrelCounter");
+    TypeRegistry::Register<RewardData, GiveBonusToQuadrelCounter>("GiveBonusToQuadrelCounter");
     TypeRegistry::Register<RewardData, AddPerks>("AddPerks");
     TypeRegistry::Register<RewardData, ApplyEffects>("ApplyEffects");
     Core::AutoBattles::BattleEffects::RegisterBattleTypes();
@@ -190,6 +194,22 @@ void GiveExpToQuadrelCounter::GiveReward(engine::di::Container& container, const
     if (auto* exp = Need<Core::PlayerLevels::ExpService>(container, "GiveExpToQuadrelCounter")) {
         exp->GiveExp(static_cast<float>(ExpCount));
     }
+}
+
+void GiveBonusToQuadrelCounter::GiveReward(engine::di::Container& container, const RewardContext*) const {
+    constexpr const char* kind = "GiveBonusToQuadrelCounter";
+    auto* factory = Need<Core::Quadrels::Bonuses::BonusFactory>(container, kind);
+    auto* bonuses = Need<Core::Quadrels::Bonuses::BonusService>(container, kind);
+    auto* shared = Need<Common::Ecs::Shared::SharedDataProvider>(container, kind);
+    if (factory == nullptr || bonuses == nullptr || shared == nullptr) return;
+    const auto possible = bonuses->GetPossibleBonuses();
+    const auto* picked = Common::RandomUtils::RandomByWeight(possible);
+    if (picked == nullptr) {
+        engine::core::Log::Error(std::string(kind) + " cannot be granted: no board bonus may appear now");
+        return;
+    }
+    const engine::ecs::Entity bonus = factory->CreateBonus(**picked);
+    Common::Ecs::EcsFactory::GetOrCreate<Core::Quadrels::Bonuses::Collect>(bonus, shared->World());
 }
 
 std::string AddPerks::ItemId(engine::di::Container&) const {

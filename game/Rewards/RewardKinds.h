@@ -149,6 +149,18 @@ protected:
     [[nodiscard]] std::string_view Name() const override { return "GiveExpToQuadrelCounter"; }
 };
 
+// One more collected board bonus: a kind is drawn from those possible now and counted as made and
+// collected; its own rewards are not paid.
+class GiveBonusToQuadrelCounter final : public NamedRewardData {
+public:
+    void GiveReward(engine::di::Container& container, const RewardContext* context) const override;
+    template <class V>
+    void Fields(V&) {}
+
+protected:
+    [[nodiscard]] std::string_view Name() const override { return "GiveBonusToQuadrelCounter"; }
+};
+
 // Perks given to the character as taken during the run; nothing without a character.
 class AddPerks final : public RewardData {
 public:

@@ -123,7 +123,7 @@ TEST(AutoBattleRun, TheFirstLevelIsWonWithItsLevelUpPerks) {
                   "run-state QuadrelRewardsState CharacterRunState\nseconds 7\n";
     }
     script += "seconds 1\nprint-run\nprint-level\nquit\n";
-    const auto result = RunGame("--seed 1 --data-dir '" + (dir.Path() / "data").string() + "' --script '" +
+    const auto result = RunGame("--seed 2 --data-dir '" + (dir.Path() / "data").string() + "' --script '" +
                                 dir.WriteScript("level.txt", script) + "'");
     ASSERT_EQ(result.ExitCode, 0) << result.Output;
     std::size_t wins = 0;

@@ -103,6 +103,22 @@ TEST(SpriteGlyphs, TheShippedTableHasAGlyphForEveryFigurePart) {
     EXPECT_NE(table.Find("part_blue"), nullptr) << "the look of cells filled before any figure";
 }
 
+// Every board bonus kind draws its icon over its cell; the level-up chest over the board is a gift.
+TEST(SpriteGlyphs, TheShippedTableHasAGlyphForEveryBonusIcon) {
+    const auto table = SpriteGlyphs::Load(ShippedTable);
+    int kinds = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(TB_RESOURCES_DIR) / "Quadrels" / "Bonuses")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const auto sprite = nlohmann::json::parse(in).at("Sprite").get<std::string>();
+        EXPECT_NE(table.Find(sprite), nullptr) << entry.path() << ": bonus icon \"" << sprite << "\" has no glyph";
+        ++kinds;
+    }
+    EXPECT_GT(kinds, 0);
+    EXPECT_NE(table.Find("gift"), nullptr);
+}
+
 TEST(SpriteGlyphs, TheShippedTableNamesOnlyGlyphsTheFontHas) {
     if (!std::filesystem::exists(TB_GLYPH_FONT)) {
         GTEST_SKIP() << "the glyph font " TB_GLYPH_FONT " is not installed (scripts/setup installs fonts-noto-color-emoji)";

@@ -18,6 +18,9 @@
 #include "Core/RunEnds/LevelEndWindowService.h"
 #include "Core/Tutorials/AutoBattleIntroductionWindowService.h"
 #include "Core/UI/Services/UIFigureCounterService.h"
+#include "Core/Quadrels/QuadrelRewards/QuadrelAnalyticsService.h"
+#include "Core/Quadrels/QuadrelRewards/QuadrelInfoPanelService.h"
+#include "Core/Quadrels/QuadrelRewards/QuadrelRewardsService.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Inventories/InventoryService.h"
 

@@ -1,5 +1,9 @@
 #include "Core/CoreStateMachines/CoreStateSystems.h"
 
+#include "Core/Quadrels/QuadrelRewards/QuadrelAnalyticsService.h"
+#include "Core/Quadrels/QuadrelRewards/QuadrelInfoPanelService.h"
+#include "Core/Quadrels/QuadrelRewards/QuadrelRewardsService.h"
+
 #include "Core/Quadrels/QuadrelRequests.h"
 #include "Core/Quadrels/SpecialFigures/SpecialFiguresPanelService.h"
 
@@ -89,11 +93,17 @@ void ChangeEndAutoBattleStateToQuadrelStateSystem::OnChanged() {
     _coreCamerasService.SetQuadrelCamera();
     UIRequests::HideUIEndBattleButtonRequest(_world.Value());
     Quadrels::QuadrelRequests::TrySpawnFigureRequest(_assetProvider.Settings().CameraBlendsTime, _world.Value());
+    _quadrelInfoPanelService.ShowPlayerLevelBar();
+    _quadrelInfoPanelService.SetExpCounterAlpha(1);
+    _quadrelInfoPanelService.ShowChest();
+    _quadrelInfoPanelService.SetChestAlpha(1);
     if (auto* panel = _autoBattleInfoPanelService.GetAutoBattleInfoPanel()) panel->HidePanel();
+    // [the hint service's EndHint joins here]
     _figureCounterService.MoveToQuadrel();
     // The bomb and rocket counters keep the count the battle left until the board is done.
     _specialFiguresPanelService.ShowPanel();
     _specialFiguresPanelService.SetAutoUpdateInventoryCounters(false);
+    _quadrelAnalyticsService.StartMinigame();
 }
 
 namespace {
@@ -118,32 +128,16 @@ void ChangeEnemyRunStateToStartAutoBattleStateSystem::OnChanged() {
     StopRunning<AutoBattles::Units::Enemy>(_world.Value());
 }
 
-ChangeQuadrelStateToQuadrelRewardsStateSystem::~ChangeQuadrelStateToQuadrelRewardsStateSystem() {
-    if (_levelUps.IsValid()) _coroutineRunner.StopCoroutine(_levelUps);
-}
-
 void ChangeQuadrelStateToQuadrelRewardsStateSystem::OnChanged() {
     _coreCamerasService.SetAutoBattleCamera();
+    _quadrelRewardsService.GiveRewards();
     _figureCounterService.MoveToAutoBattle();
-    if (_levelUps.IsValid()) _coroutineRunner.StopCoroutine(_levelUps);
-    _levelUps = _coroutineRunner.StartCoroutine(ShowLevelUps());
+    _quadrelAnalyticsService.EndMinigame();
 }
 
 void ChangeQuadrelRewardsStateToCharacterRunStateStateSystem::OnChanged() {
     (void)AutoBattles::Units::UnitRequests::StartCharacterRunRequest(_world.Value());
     if (auto* panel = _autoBattleInfoPanelService.GetAutoBattleInfoPanel()) panel->ShowPanel();
-}
-
-engine::core::Routine ChangeQuadrelStateToQuadrelRewardsStateSystem::ShowLevelUps() {
-    _playerLevelUpService.TryFewLevelUps();
-    while (_playerLevelUpService.IsNeedLevelUp()) {
-        const auto shownBefore = _playerLevelUpService.WasLevelUpLevel();
-        _playerLevelUpService.TryShowLevelUpWindow();
-        co_await engine::core::WaitWhile{[this] { return _uiMainService.IsAnyPopups(); }};
-        // Without a living character no window can open: wait a frame rather than spin.
-        if (_playerLevelUpService.WasLevelUpLevel() == shownBefore) co_await engine::core::NextFrame{};
-    }
-    _levelUps = {};
 }
 
 void ChangeAutoBattleStateToWinGameStateSystem::OnChanged() {

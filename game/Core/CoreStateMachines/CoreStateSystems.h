@@ -56,6 +56,11 @@ class AutoBattleInfoPanelService;
 namespace Core::UI::Services {
 class UIFigureCounterService;
 }
+namespace Core::Quadrels::QuadrelRewards {
+class QuadrelInfoPanelService;
+class QuadrelRewardsService;
+class QuadrelAnalyticsService;
+}
 
 namespace Core::CoreStateMachines {
 
@@ -160,15 +165,20 @@ class ChangeEndAutoBattleStateToQuadrelStateSystem final : public ChangeStateSys
 public:
     using Deps = engine::di::Deps<Cameras::CoreCamerasService, Infrastructure::AssetProvider,
                                   AutoBattles::UI::AutoBattleInfoPanelService, UI::Services::UIFigureCounterService,
-                                  Quadrels::SpecialFigures::SpecialFiguresPanelService>;
+                                  Quadrels::SpecialFigures::SpecialFiguresPanelService,
+                                  Quadrels::QuadrelRewards::QuadrelInfoPanelService,
+                                  Quadrels::QuadrelRewards::QuadrelAnalyticsService>;
     ChangeEndAutoBattleStateToQuadrelStateSystem(Cameras::CoreCamerasService& coreCamerasService,
                                                  Infrastructure::AssetProvider& assetProvider,
                                                  AutoBattles::UI::AutoBattleInfoPanelService& autoBattleInfoPanelService,
                                                  UI::Services::UIFigureCounterService& figureCounterService,
-                                                 Quadrels::SpecialFigures::SpecialFiguresPanelService& specialFiguresPanelService)
+                                                 Quadrels::SpecialFigures::SpecialFiguresPanelService& specialFiguresPanelService,
+                                                 Quadrels::QuadrelRewards::QuadrelInfoPanelService& quadrelInfoPanelService,
+                                                 Quadrels::QuadrelRewards::QuadrelAnalyticsService& quadrelAnalyticsService)
         : _coreCamerasService(coreCamerasService), _assetProvider(assetProvider),
           _autoBattleInfoPanelService(autoBattleInfoPanelService), _figureCounterService(figureCounterService),
-          _specialFiguresPanelService(specialFiguresPanelService) {}
+          _specialFiguresPanelService(specialFiguresPanelService), _quadrelInfoPanelService(quadrelInfoPanelService),
+          _quadrelAnalyticsService(quadrelAnalyticsService) {}
 
 protected:
     void OnChanged() override;
@@ -179,6 +189,8 @@ private:
     AutoBattles::UI::AutoBattleInfoPanelService& _autoBattleInfoPanelService;
     UI::Services::UIFigureCounterService& _figureCounterService;
     Quadrels::SpecialFigures::SpecialFiguresPanelService& _specialFiguresPanelService;
+    Quadrels::QuadrelRewards::QuadrelInfoPanelService& _quadrelInfoPanelService;
+    Quadrels::QuadrelRewards::QuadrelAnalyticsService& _quadrelAnalyticsService;
     engine::ecs::WorldInject _world{this};
 };
 
@@ -205,35 +217,27 @@ private:
     engine::ecs::WorldInject _world{this};
 };
 
-// Back to the battle view; the run levels gained on the board are taken and their windows shown one
-// at a time. The board's own end sequence joins this hook with the board.
+// Back to the battle view; the board's end sequence hands out its level-ups and then asks for the
+// character's run-in.
 class ChangeQuadrelStateToQuadrelRewardsStateSystem final : public ChangeStateSystem<QuadrelState, QuadrelRewardsState> {
 public:
-    using Deps = engine::di::Deps<Cameras::CoreCamerasService, PlayerLevels::PlayerLevelUpService, ::UI::UIMainService,
-                                  Infrastructure::ICoroutineRunner, UI::Services::UIFigureCounterService>;
+    using Deps = engine::di::Deps<Cameras::CoreCamerasService, Quadrels::QuadrelRewards::QuadrelRewardsService,
+                                  UI::Services::UIFigureCounterService, Quadrels::QuadrelRewards::QuadrelAnalyticsService>;
     ChangeQuadrelStateToQuadrelRewardsStateSystem(Cameras::CoreCamerasService& coreCamerasService,
-                                                  PlayerLevels::PlayerLevelUpService& playerLevelUpService,
-                                                  ::UI::UIMainService& uiMainService, Infrastructure::ICoroutineRunner& coroutineRunner,
-                                                  UI::Services::UIFigureCounterService& figureCounterService)
-        : _coreCamerasService(coreCamerasService), _playerLevelUpService(playerLevelUpService), _uiMainService(uiMainService),
-          _coroutineRunner(coroutineRunner), _figureCounterService(figureCounterService) {}
-    ChangeQuadrelStateToQuadrelRewardsStateSystem(const ChangeQuadrelStateToQuadrelRewardsStateSystem&) = delete;
-    ChangeQuadrelStateToQuadrelRewardsStateSystem& operator=(const ChangeQuadrelStateToQuadrelRewardsStateSystem&) = delete;
-    // The routine reaches the scene's services: it ends with the scene.
-    ~ChangeQuadrelStateToQuadrelRewardsStateSystem() override;
+                                                  Quadrels::QuadrelRewards::QuadrelRewardsService& quadrelRewardsService,
+                                                  UI::Services::UIFigureCounterService& figureCounterService,
+                                                  Quadrels::QuadrelRewards::QuadrelAnalyticsService& quadrelAnalyticsService)
+        : _coreCamerasService(coreCamerasService), _quadrelRewardsService(quadrelRewardsService),
+          _figureCounterService(figureCounterService), _quadrelAnalyticsService(quadrelAnalyticsService) {}
 
 protected:
     void OnChanged() override;
 
 private:
-    engine::core::Routine ShowLevelUps();
-
     Cameras::CoreCamerasService& _coreCamerasService;
-    PlayerLevels::PlayerLevelUpService& _playerLevelUpService;
-    ::UI::UIMainService& _uiMainService;
-    Infrastructure::ICoroutineRunner& _coroutineRunner;
+    Quadrels::QuadrelRewards::QuadrelRewardsService& _quadrelRewardsService;
     UI::Services::UIFigureCounterService& _figureCounterService;
-    engine::core::RoutineHandle _levelUps;
+    Quadrels::QuadrelRewards::QuadrelAnalyticsService& _quadrelAnalyticsService;
 };
 
 // The battle panel returns and the character runs in again.

@@ -1,5 +1,8 @@
 #include "Core/Quadrels/QuadrelCommands.h"
 
+#include "Core/Quadrels/Bonuses/BonusComponents.h"
+#include "Core/Quadrels/Bonuses/BonusFactory.h"
+
 #include "Common/Configs/GameSettings.h"
 #include "Common/Ecs/Inputs/PlayerInputProvider.h"
 #include "Common/Ecs/EcsFactory.h"
@@ -123,6 +126,17 @@ std::string DescribeBoard(engine::di::Container& scene) {
                             : EcsFactory::Has<IsAnimating<Figure>>(figure) ? "flying"
                                                                             : "ready";
         out << "slot " << i << ' ' << phase << (view != nullptr ? Offsets(*view) : "") << '\n';
+    }
+    // A bonus by the top-left of its cells, in the board's reading order.
+    for (int r = 0; r < cells->Rows; ++r) {
+        for (int c = 0; c < cells->Columns; ++c) {
+            const auto& cell = cells->At(r, c)->Entity;
+            if (!EcsFactory::Has<HasBonus>(cell)) continue;
+            const auto& bonus = EcsFactory::Get<HasBonus>(cell).Value;
+            if (bonus == nullptr || !EcsFactory::IsValid(bonus) || !EcsFactory::Has<Bonuses::BonusCells>(bonus->Entity)) continue;
+            const glm::ivec2 start = Bonuses::BonusFactory::GetStartCoords(EcsFactory::Get<Bonuses::BonusCells>(bonus->Entity).Value);
+            if (start == glm::ivec2(r, c)) out << "bonus " << r << ' ' << c << '\n';
+        }
     }
     return out.str();
 }

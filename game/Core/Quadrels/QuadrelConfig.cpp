@@ -19,6 +19,7 @@ void QuadrelConfig::CheckValues(const std::string& fileLabel) const {
     if (CellLayerMaterials.empty()) fail("CellLayerMaterials", "the cells need at least one background material");
     if (FigurePrefabs.empty()) fail("FigurePrefabs", "the board needs at least one figure");
     if (FigurePartSprites.empty()) fail("FigurePartSprites", "figures need at least one part sprite");
+    if (MaxBonusCount < 0) fail("MaxBonusCount", "must not be below 0");
     if (SpawnSuitableFigureAttempts < 0) fail("SpawnSuitableFigureAttempts", "must not be below 0");
     if (ClearLinesCount < 1 || ClearLinesCount > std::min(FieldSize.x, FieldSize.y)) {
         fail("ClearLinesCount", fmt::format("must lie in 1..{} (the shorter side), got {}",
@@ -36,6 +37,10 @@ void QuadrelConfig::CheckValues(const std::string& fileLabel) const {
     });
     checkList("FigurePartSprites", FigurePartSprites, [&ctx](const std::string& sprite) {
         if (sprite.empty()) ctx.Fail("a part sprite needs a name");
+    });
+    checkList("BonusDatas", BonusDatas, [&ctx](const Bonuses::BonusData& bonus) {
+        if (!bonus.Config) ctx.Fail("a bonus needs its config");
+        if (!(bonus.Weight >= 0)) ctx.Fail("a bonus's Weight must not be below 0");
     });
     checkList("FigurePrefabs", FigurePrefabs, [this, &ctx](const engine::storage::AssetRef<FigureShape>& figure) {
         if (!figure) ctx.Fail("a figure needs its drawing");

@@ -1,4 +1,5 @@
 #pragma once
+#include "Core/Quadrels/Bonuses/BonusConfig.h"
 #include "Common/Ecs/Effects/EffectRequests.h"
 #include "Core/Quadrels/FigureCollectors/FigureCollectorTemplates.h"
 #include "Core/Quadrels/FigureSize.h"
@@ -57,6 +58,9 @@ struct QuadrelConfig {
     int ClearLinesCount = 3;
     // Sprite names a new figure draws its parts' look from.
     std::vector<std::string> FigurePartSprites;
+    // Bonuses on the board at most, and the kinds drawn for it.
+    int MaxBonusCount = 4;
+    std::vector<Bonuses::BonusData> BonusDatas;
 
     // Throws DataError naming fileLabel and the key of tuning no board can be built or played with.
     void CheckValues(const std::string& fileLabel) const;
@@ -86,6 +90,8 @@ struct QuadrelConfig {
         v("LineOutlinePrefab", LineOutlinePrefab);
         v("ClearLinesCount", ClearLinesCount);
         v("FigurePartSprites", FigurePartSprites);
+        v("MaxBonusCount", MaxBonusCount);
+        v("BonusDatas", BonusDatas);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Core/Quadrels/QuadrelFeature.h"
 
 #include "Common/Ecs/Features/ProxyFeature.h"
+#include "Core/Quadrels/Bonuses/BonusSystems.h"
 #include "Core/Quadrels/CellSystems.h"
 #include "Core/Quadrels/FigureCollectors/FigureCollectorSystems.h"
 #include "Core/Quadrels/FigureSystems.h"
@@ -66,7 +67,11 @@ QuadrelFeature::QuadrelFeature(Infrastructure::ISystemFactory& factory, Common::
     ProxyFeature::DelHere<UpdateCellLayerMaterial>(feature, world);
     ProxyFeature::Add(feature, factory.Create<UpdateCanCompleteLineCellViewSystem>());
     ProxyFeature::Add(feature, factory.Create<UpdateLineOutlineSystem>());
-    // [bonuses, the line collector and the figure collector go here]
+    // Bonuses.
+    ProxyFeature::Add(feature, factory.Create<Bonuses::SpawnBonusSystem>());
+    ProxyFeature::Add(feature, factory.Create<Bonuses::CanCollectBonusSystem>());
+    ProxyFeature::Add(feature, factory.Create<Bonuses::CollectBonusSystem>());
+    // [the line collector goes here]
     // Figure collector.
     ProxyFeature::Add(feature, factory.Create<FigureCollectors::InitFigureCollectorSystem>());
     ProxyFeature::Add(feature, factory.Create<FigureCollectors::StartFigureCollectorSystem>());

@@ -33,6 +33,7 @@ void CoreGame::Setup(const Parts& parts) {
     _moveFigureCounterCenterPoint = engine::scene::Handle(parts.MoveFigureCounterCenterPoint);
     _specialFiguresPanel = engine::scene::Handle(parts.SpecialFiguresPanel);
     _autoBattleLabels = engine::scene::Handle(parts.AutoBattleLabels);
+    _quadrelInfoPanel = engine::scene::Handle(parts.QuadrelInfoPanel);
 }
 
 namespace {
@@ -107,6 +108,7 @@ void RegisterCoreGame(::UI::UIMain& uiMain) {
         parts.PlaceFigureTutorial = &Tutorials::BuildPlaceFigureTutorial(root);
         parts.SpecialFiguresPanel = &Quadrels::SpecialFigures::BuildSpecialFiguresPanel(root);
         parts.AutoBattleLabels = &AutoBattles::UI::BuildAutoBattleLabels(root);
+        parts.QuadrelInfoPanel = &Quadrels::QuadrelRewards::BuildQuadrelInfoPanel(root);
         // Last: the texts fly over every other part.
         parts.FlyView = &FlyTexts::BuildFlyView(root);
         window.Setup(parts);

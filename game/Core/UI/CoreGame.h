@@ -5,6 +5,7 @@
 #include "Core/Quadrels/SpecialFigures/SpecialFiguresPanel.h"
 #include "Core/AutoBattles/UI/AutoBattleLabels.h"
 #include "Core/Tutorials/PlaceFigureTutorial.h"
+#include "Core/Quadrels/QuadrelRewards/QuadrelInfoPanel.h"
 #include "Core/UI/CoreGameHolders.h"
 #include "Core/UI/FlyTexts/UIFlyView.h"
 #include "UI/UIComponent.h"
@@ -29,7 +30,8 @@ class CoreGame final : public ::UI::UIComponent,
                        public Pauses::IOpenLevelPauseWindowButtonHolder,
                        public Quadrels::SpecialFigures::IGetSpecialFiguresPanel,
                        public Tutorials::IPlaceFigureTutorialHolder,
-                       public AutoBattles::UI::IAutoBattleLabelsHolder {
+                       public AutoBattles::UI::IAutoBattleLabelsHolder,
+                       public Quadrels::QuadrelRewards::IGetQuadrelInfoPanel {
 public:
     struct Parts {
         UIStartBattleButton* StartBattleButton = nullptr;
@@ -45,6 +47,7 @@ public:
         engine::scene::Transform* MoveFigureCounterCenterPoint = nullptr;
         Quadrels::SpecialFigures::SpecialFiguresPanel* SpecialFiguresPanel = nullptr;
         AutoBattles::UI::AutoBattleLabels* AutoBattleLabels = nullptr;
+        Quadrels::QuadrelRewards::QuadrelInfoPanel* QuadrelInfoPanel = nullptr;
     };
     // The parts from the template.
     void Setup(const Parts& parts);
@@ -78,6 +81,9 @@ public:
     [[nodiscard]] AutoBattles::UI::AutoBattleLabels* GetAutoBattleLabels() const override {
         return _autoBattleLabels.Get();
     }
+    [[nodiscard]] Quadrels::QuadrelRewards::QuadrelInfoPanel* GetQuadrelInfoPanel() const override {
+        return _quadrelInfoPanel.Get();
+    }
 
 private:
     engine::scene::Handle<UIStartBattleButton> _startBattleButton;
@@ -93,6 +99,7 @@ private:
     engine::scene::Handle<engine::scene::Transform> _moveFigureCounterCenterPoint;
     engine::scene::Handle<Quadrels::SpecialFigures::SpecialFiguresPanel> _specialFiguresPanel;
     engine::scene::Handle<AutoBattles::UI::AutoBattleLabels> _autoBattleLabels;
+    engine::scene::Handle<Quadrels::QuadrelRewards::QuadrelInfoPanel> _quadrelInfoPanel;
 };
 
 // Registers the window's template, built in code, on the run's window host.

@@ -41,6 +41,7 @@
 #include "engine/ecs/DelHereSystem.h"
 #include "engine/scene/SceneManager.h"
 
+#include "Core/Quadrels/Bonuses/BonusSystems.h"
 #include "Core/Quadrels/CellSystems.h"
 #include "Core/Quadrels/FigureCollectors/FigureCollectorSystems.h"
 #include "Core/Quadrels/FigureSystems.h"
@@ -371,6 +372,8 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
           Is<engine::ecs::DelHereSystem<Board::UpdateWasCompleteBonusCellView>>(),
           Is<Board::UpdateCellLayerMaterialSystem>(), Is<engine::ecs::DelHereSystem<Board::UpdateCellLayerMaterial>>(),
           Is<Board::UpdateCanCompleteLineCellViewSystem>(), Is<Board::UpdateLineOutlineSystem>(),
+          Is<Board::Bonuses::SpawnBonusSystem>(), Is<Board::Bonuses::CanCollectBonusSystem>(),
+          Is<Board::Bonuses::CollectBonusSystem>(),
           Is<Board::FigureCollectors::InitFigureCollectorSystem>(), Is<Board::FigureCollectors::StartFigureCollectorSystem>(),
           Is<Board::InteractObjects::InitInteractObjectSystem>(), Is<Board::InteractObjects::FigureSlotInteractSystem>()}) {
         gameplayOrder.push_back(board);

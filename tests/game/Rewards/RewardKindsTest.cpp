@@ -3,6 +3,7 @@
 
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Utils/Helper.h"
+#include "Core/PlayerLevels/ExpService.h"
 #include "Core/PlayerLevels/UILevelUp.h"
 #include "Core/PlayerLevels/UISelectPerksContent.h"
 #include "Inventories/InventoryService.h"
@@ -237,4 +238,32 @@ TEST(RemoveAllQuadrelFigures, EmptiesTheBlocksInOneChangeAndTakesEveryFigureOffI
     EXPECT_TRUE(Common::Ecs::EcsFactory::Has<Common::Ecs::Destroy::Destroy>(figure->Entity));
     board.Frame();
     EXPECT_FALSE(Common::Ecs::EcsFactory::IsValid(figure)) << "the destroy pipeline took it";
+}
+
+// A granted bonus counts as one more collected and one more of its kind made, without paying the
+// kind's own rewards and without touching the board's cells; with no kind possible nothing is made.
+TEST(GiveBonusToQuadrelCounter, CountsACollectedBonusWithoutPayingIt) {
+    QuadrelTesting::QuadrelScene board("grant-bonus", true);
+    auto& levels = board.Resolve<Core::Levels::LevelService>();
+    auto& inventory = board.Resolve<Inventories::InventoryService>();
+    const double soft = inventory.GetItemCount("soft");
+    const int exp = board.Resolve<Core::PlayerLevels::ExpService>().GetExp();
+    int made = 0;
+    for (const auto& [kind, count] : levels.SpawnCountForEveryBonus()) made += count;
+    GiveBonusToQuadrelCounter reward;
+    EXPECT_EQ(reward.ItemId(*board.scene), "GiveBonusToQuadrelCounter");
+    reward.GiveReward(*board.scene, nullptr);
+    board.Frame();
+    EXPECT_EQ(levels.AllCollectedBonusesCount(), 1);
+    int madeAfter = 0;
+    for (const auto& [kind, count] : levels.SpawnCountForEveryBonus()) madeAfter += count;
+    EXPECT_EQ(madeAfter, made + 1);
+    EXPECT_DOUBLE_EQ(inventory.GetItemCount("soft"), soft);
+    EXPECT_EQ(board.Resolve<Core::PlayerLevels::ExpService>().GetExp(), exp);
+
+    // Every kind at its cap: logged, nothing made.
+    for (const auto& data : board.Config().BonusDatas) levels.SpawnCountForEveryBonus()[data.Key()] = data.MaxSpawnCount;
+    reward.GiveReward(*board.scene, nullptr);
+    board.Frame();
+    EXPECT_EQ(levels.AllCollectedBonusesCount(), 1);
 }

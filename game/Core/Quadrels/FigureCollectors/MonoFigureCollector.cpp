@@ -8,6 +8,7 @@
 #include "Core/Levels/LevelService.h"
 #include "Core/PlayerLevels/ExpService.h"
 #include "Core/PlayerLevels/ExpViewService.h"
+#include "Core/Quadrels/Bonuses/BonusService.h"
 #include "Core/Quadrels/CellViewService.h"
 #include "Core/Quadrels/QuadrelComponents.h"
 #include "Infrastructure/CameraProvider.h"
@@ -37,6 +38,7 @@ void MonoFigureCollector::Construct(engine::di::Container& container) {
     _sharedDataProvider = &container.Resolve<Common::Ecs::Shared::SharedDataProvider>();
     _levelService = &container.Resolve<Levels::LevelService>();
     _cameras = &container.Resolve<Infrastructure::CameraProvider>();
+    _bonusService = &container.Resolve<Bonuses::BonusService>();
     _routines = GetObject().GetComponent<engine::scene::RoutineHost>();
     if (_routines == nullptr) {
         _routines = &GetObject().AddComponent<engine::scene::RoutineHost>(container.Resolve<engine::core::RoutineRunner>());
@@ -53,7 +55,7 @@ void MonoFigureCollector::StartCollect(const glm::vec3& position, float exp, std
             Common::FlightItems::Point(camera->WorldToScreenPoint(position), Common::FlightItems::PointSpaceType::Screen), exp);
     }
     _cellViewService->HideCompletedCellViews(completedCells);
-    // [the bonus payout joins here]
+    _bonusService->CollectBonuses();
     engine::ecs::Entity request = 0;
     EcsFactory::AddNew<SpawnBonusRequest>(_sharedDataProvider->World(), request);
     std::vector<PackedEntityPtr> cells(completedCells.begin(), completedCells.end());

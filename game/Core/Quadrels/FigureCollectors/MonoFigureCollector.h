@@ -37,6 +37,9 @@ class CameraProvider;
 namespace Core::Quadrels {
 class CellViewService;
 }
+namespace Core::Quadrels::Bonuses {
+class BonusService;
+}
 
 namespace Core::Quadrels::FigureCollectors {
 
@@ -73,6 +76,7 @@ private:
 
     float _collectTime = 0.5F;
     PlayerLevels::ExpService* _expService = nullptr;
+    Bonuses::BonusService* _bonusService = nullptr;
     CellViewService* _cellViewService = nullptr;
     PlayerLevels::ExpViewService* _expViewService = nullptr;
     Common::Ecs::Inputs::PlayerInputProvider* _playerInputProvider = nullptr;

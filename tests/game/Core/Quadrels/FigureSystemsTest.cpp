@@ -294,7 +294,7 @@ TEST_F(PlacementTest, TheLastGapOfARowAndAColumnClearsBothTheCrossingCellOnceWit
     EXPECT_EQ(EcsFactory::Get<CellLayerMaterialIndex>(board.CellAt(3, 5), world).Value, 1) << "cleared once";
     EXPECT_EQ(EcsFactory::Get<CellLayerMaterialIndex>(board.CellAt(3, 0), world).Value, 1);
     EXPECT_EQ(EcsFactory::Get<CellLayerMaterialIndex>(board.CellAt(0, 0), world).Value, 0);
-    EXPECT_EQ(CountOf(board, CanCollectBonusesRequest{}), 1);
+    EXPECT_EQ(CountOf(board, CanCollectBonusesRequest{}), 0) << "served by the bonuses in the same pass";
     EXPECT_EQ(CountOf(board, WasPlaceFigureToField{}), 1);
     board.Frame();
     EXPECT_EQ(CountOf(board, WasPlaceFigureToField{}), 0) << "the event lives one frame";

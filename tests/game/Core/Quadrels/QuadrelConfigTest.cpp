@@ -39,6 +39,12 @@ TEST(QuadrelConfig, TuningNoBoardCanPlayWithNamesItsKey) {
              c.FigurePrefabs[0].Reset("Quadrels/Figures/Empty", empty);
          }},
         {"FigurePrefabs[0]", [](QuadrelConfig& c) { c.FieldSize = {8, 1}; c.ClearLinesCount = 1; }},
+        {"MaxBonusCount", [](QuadrelConfig& c) { c.MaxBonusCount = -1; }},
+        {"BonusDatas[0]", [](QuadrelConfig& c) { c.BonusDatas.emplace_back(); }},
+        {"BonusDatas[0]", [](QuadrelConfig& c) {
+             c.BonusDatas.emplace_back().Config.Reset("Quadrels/Bonuses/Any", std::make_shared<Bonuses::BonusConfig>());
+             c.BonusDatas[0].Weight = -1;
+         }},
     };
     EXPECT_NO_THROW(Playable().CheckValues("Quadrels/QuadrelConfig.json"));
     for (const Case& entry : cases) {

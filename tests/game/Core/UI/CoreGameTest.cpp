@@ -53,10 +53,11 @@ TEST(CoreGame, TheBoardPhasesFadeTheBattlePanelOutAndBackIn) {
     run.Step(40);
     EXPECT_FLOAT_EQ(group.Alpha, 0);
     run.Move<QuadrelState, QuadrelRewardsState>();
-    run.Step(40);
+    run.Step(20);
     EXPECT_FLOAT_EQ(group.Alpha, 0);
-    run.Move<QuadrelRewardsState, CharacterRunState>();
-    run.Step(40);
+    // With no level-up to hand out the board's end moves the run on by itself.
+    run.Step(70);
+    EXPECT_EQ(run.Phase(), "CharacterRunState");
     EXPECT_FLOAT_EQ(group.Alpha, 1);
 }
 

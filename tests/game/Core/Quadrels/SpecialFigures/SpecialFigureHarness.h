@@ -15,7 +15,7 @@ namespace QuadrelTesting {
 using namespace Core::Quadrels::SpecialFigures;
 
 struct SpecialFigureBoard {
-    explicit SpecialFigureBoard(const std::string& name) : board(name, true) {
+    explicit SpecialFigureBoard(const std::string& name, const QuadrelScene::Tuning& tuning = {}) : board(name, true, tuning) {
         board.LookAtBoard();
         Resolve<SpecialFiguresPanelService>().ShowPanel();
         board.Frame(31);

@@ -55,7 +55,9 @@ TEST(SpecialFigureFeature, ABombOrRocketLetGoOverTheGridClearsItsCellsAndPays) {
     int index = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Item) + " at " + std::to_string(c.Row) + "," + std::to_string(c.Column));
-        SpecialFigureBoard special("special-place-" + std::to_string(index++));
+        // No bonus lies under the blast: the experience is the figure's alone.
+        SpecialFigureBoard special("special-place-" + std::to_string(index++),
+                                   [](nlohmann::json& config) { config["MaxBonusCount"] = 0; });
         auto& board = special.board;
         if (c.FullBoard) board.FillAllBut({});
         special.Give(c.Item, 1);

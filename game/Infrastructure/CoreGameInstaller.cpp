@@ -40,6 +40,7 @@
 #include "Core/Quadrels/CellViewService.h"
 #include "Core/Quadrels/FigureFactory.h"
 #include "Core/Quadrels/FigureService.h"
+#include "Core/Quadrels/Hints/QuadrelHintService.h"
 #include "Core/Quadrels/MoveFigureService.h"
 #include "Core/Quadrels/PossibleCompletedLinesService.h"
 #include "Core/Quadrels/QuadrelFactory.h"
@@ -120,6 +121,9 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     container.Bind<Core::Quadrels::MoveFigureService>();
     container.Bind<Core::Quadrels::PossibleCompletedLinesService>();
     container.Bind<Core::Quadrels::CellViewService>();
+    container.Bind<Core::Quadrels::QuadrelHintViewService>();
+    container.Bind<Core::Quadrels::FigureCellContactsService>();
+    container.BindInterfacesAndSelf<Core::Quadrels::QuadrelHintService>();
     // Auto battle (the rest of the battle joins this group).
     container.Bind<Core::Perks::PerkService>();
     // Run player level: started in this order, after the battle and before the interface.

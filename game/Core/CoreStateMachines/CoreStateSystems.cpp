@@ -1,5 +1,6 @@
 #include "Core/CoreStateMachines/CoreStateSystems.h"
 
+#include "Core/Quadrels/Hints/QuadrelHintService.h"
 #include "Core/Quadrels/QuadrelRequests.h"
 
 #include "Common/Analytics/ProxyAnalyticsService.h"
@@ -90,6 +91,9 @@ void ChangeEndAutoBattleStateToQuadrelStateSystem::OnChanged() {
     Quadrels::QuadrelRequests::TrySpawnFigureRequest(_assetProvider.Settings().CameraBlendsTime, _world.Value());
     if (auto* panel = _autoBattleInfoPanelService.GetAutoBattleInfoPanel()) panel->HidePanel();
     _figureCounterService.MoveToQuadrel();
+    // [the level bar and chest join here]
+    _quadrelHintService.EndHint();
+    // [the special-figure panel joins here]
 }
 
 namespace {

@@ -27,6 +27,9 @@ class GameStateProvider;
 namespace Common::Analytics {
 class ProxyAnalyticsService;
 }
+namespace Core::Quadrels {
+class QuadrelHintService;
+}
 namespace Core::Levels {
 class LevelService;
 }
@@ -156,13 +159,16 @@ private:
 class ChangeEndAutoBattleStateToQuadrelStateSystem final : public ChangeStateSystem<EndAutoBattleState, QuadrelState> {
 public:
     using Deps = engine::di::Deps<Cameras::CoreCamerasService, Infrastructure::AssetProvider,
-                                  AutoBattles::UI::AutoBattleInfoPanelService, UI::Services::UIFigureCounterService>;
+                                  AutoBattles::UI::AutoBattleInfoPanelService, UI::Services::UIFigureCounterService,
+                                  Quadrels::QuadrelHintService>;
     ChangeEndAutoBattleStateToQuadrelStateSystem(Cameras::CoreCamerasService& coreCamerasService,
                                                  Infrastructure::AssetProvider& assetProvider,
                                                  AutoBattles::UI::AutoBattleInfoPanelService& autoBattleInfoPanelService,
-                                                 UI::Services::UIFigureCounterService& figureCounterService)
+                                                 UI::Services::UIFigureCounterService& figureCounterService,
+                                                 Quadrels::QuadrelHintService& quadrelHintService)
         : _coreCamerasService(coreCamerasService), _assetProvider(assetProvider),
-          _autoBattleInfoPanelService(autoBattleInfoPanelService), _figureCounterService(figureCounterService) {}
+          _autoBattleInfoPanelService(autoBattleInfoPanelService), _figureCounterService(figureCounterService),
+          _quadrelHintService(quadrelHintService) {}
 
 protected:
     void OnChanged() override;
@@ -172,6 +178,7 @@ private:
     Infrastructure::AssetProvider& _assetProvider;
     AutoBattles::UI::AutoBattleInfoPanelService& _autoBattleInfoPanelService;
     UI::Services::UIFigureCounterService& _figureCounterService;
+    Quadrels::QuadrelHintService& _quadrelHintService;
     engine::ecs::WorldInject _world{this};
 };
 

@@ -102,6 +102,8 @@ struct HasBonus {
     Common::Ecs::PackedEntityPtr Value;
 };
 struct WasCompleteBonus {};
+// The cell is lit by the hint.
+struct IsHint {};
 
 // ---- Slots and figures ----
 struct FigureSlot {};

@@ -44,6 +44,9 @@ struct QuadrelConfig {
     engine::storage::AssetRef<Inventories::ItemConfig> BombConfig;
     engine::storage::AssetRef<Inventories::ItemConfig> RocketConfig;
     std::string LineOutlinePrefab = LineOutlineTemplateName;
+    // Seconds of hesitation before a hint: after the last pick-up, and after the last board event.
+    float PickUpFigureHintDelay = 0.5F;
+    float PlaceFigureToFieldHintDelay = 0.5F;
     // Adjacent lines the no-moves relief empties.
     int ClearLinesCount = 3;
     // Sprite names a new figure draws its parts' look from.
@@ -70,6 +73,8 @@ struct QuadrelConfig {
         v("BombConfig", BombConfig);
         v("RocketConfig", RocketConfig);
         v("LineOutlinePrefab", LineOutlinePrefab);
+        v("PickUpFigureHintDelay", PickUpFigureHintDelay);
+        v("PlaceFigureToFieldHintDelay", PlaceFigureToFieldHintDelay);
         v("ClearLinesCount", ClearLinesCount);
         v("FigurePartSprites", FigurePartSprites);
     }

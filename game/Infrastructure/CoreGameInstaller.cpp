@@ -41,6 +41,7 @@
 #include "Core/Quadrels/FigureFactory.h"
 #include "Core/Quadrels/FigureService.h"
 #include "Core/Quadrels/Hints/QuadrelHintService.h"
+#include "Core/Quadrels/LineCollectors/LineCollector.h"
 #include "Core/Quadrels/MoveFigureService.h"
 #include "Core/Quadrels/PossibleCompletedLinesService.h"
 #include "Core/Quadrels/QuadrelFactory.h"
@@ -114,6 +115,7 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     container.Bind<Common::Ecs::Inputs::InteractObjectService>();
     Core::Quadrels::RegisterQuadrelTemplates(container.Resolve<engine::scene::TemplateRegistry>(),
                                              container.Resolve<AssetProvider>());
+    Core::Quadrels::RegisterLineCollectorTemplates(container.Resolve<engine::scene::TemplateRegistry>());
     container.Bind<Core::Quadrels::QuadrelFieldProvider>();
     container.Bind<Core::Quadrels::QuadrelFactory>();
     container.Bind<Core::Quadrels::FigureService>();

@@ -8,6 +8,7 @@
 #include "Core/Quadrels/QuadrelComponents.h"
 #include "Core/Quadrels/QuadrelFieldProvider.h"
 #include "Core/Quadrels/QuadrelViews.h"
+#include "UI/UIMainService.h"
 
 #include "engine/di/Deps.h"
 #include "engine/ecs/FilterInject.h"
@@ -84,9 +85,10 @@ private:
 // fits, the cells under one figure at a random place.
 class RemoveCompleteFromCellSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
 public:
-    using Deps = engine::di::Deps<FigureService, Levels::LevelService, QuadrelFieldProvider>;
-    RemoveCompleteFromCellSystem(FigureService& figures, Levels::LevelService& levels, QuadrelFieldProvider& field)
-        : _figures(figures), _levels(levels), _field(field) {}
+    using Deps = engine::di::Deps<FigureService, Levels::LevelService, QuadrelFieldProvider, ::UI::UIMainService>;
+    RemoveCompleteFromCellSystem(FigureService& figures, Levels::LevelService& levels, QuadrelFieldProvider& field,
+                                 ::UI::UIMainService& uiMain)
+        : _figures(figures), _levels(levels), _field(field), _uiMain(uiMain) {}
     void Run(engine::ecs::Systems& systems) override;
 
     [[nodiscard]] bool CanPlaceAnyFigure() const;
@@ -99,6 +101,7 @@ private:
     FigureService& _figures;
     Levels::LevelService& _levels;
     QuadrelFieldProvider& _field;
+    ::UI::UIMainService& _uiMain;
     std::vector<engine::ecs::Entity> _list;
     FilterInject<Inc<Figure, Quadrel, MonoQuadrelFigureHolder>, Exc<Common::Ecs::Destroy::Destroy>> _figureSet{this};
     engine::ecs::WorldInject _world{this};

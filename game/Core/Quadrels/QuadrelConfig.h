@@ -1,5 +1,6 @@
 #pragma once
 #include "Core/Quadrels/FigureSize.h"
+#include "Core/Shakes/ShakeEffectSystem.h"
 #include "Inventories/ItemConfig.h"
 
 #include "engine/scene/Material.h"
@@ -43,12 +44,16 @@ struct QuadrelConfig {
     // The special figures' items: the run zeroes them at its start and battles drop them.
     engine::storage::AssetRef<Inventories::ItemConfig> BombConfig;
     engine::storage::AssetRef<Inventories::ItemConfig> RocketConfig;
+    std::string LineCollectorPrefab = "Quadrels/LineCollector";
+    std::string LineExplosionPrefab = "Quadrels/LineExplosion";
     std::string LineOutlinePrefab = LineOutlineTemplateName;
     // Seconds of hesitation before a hint: after the last pick-up, and after the last board event.
     float PickUpFigureHintDelay = 0.5F;
     float PlaceFigureToFieldHintDelay = 0.5F;
     // Adjacent lines the no-moves relief empties.
     int ClearLinesCount = 3;
+    // The camera shake by the number of lines cleared at once; the last entry for more.
+    std::vector<Shakes::ShakeIntensityType> LineCollectorShakeIntensities;
     // Sprite names a new figure draws its parts' look from.
     std::vector<std::string> FigurePartSprites;
 
@@ -72,10 +77,13 @@ struct QuadrelConfig {
         v("FigurePrefabs", FigurePrefabs);
         v("BombConfig", BombConfig);
         v("RocketConfig", RocketConfig);
+        v("LineCollectorPrefab", LineCollectorPrefab);
+        v("LineExplosionPrefab", LineExplosionPrefab);
         v("LineOutlinePrefab", LineOutlinePrefab);
         v("PickUpFigureHintDelay", PickUpFigureHintDelay);
         v("PlaceFigureToFieldHintDelay", PlaceFigureToFieldHintDelay);
         v("ClearLinesCount", ClearLinesCount);
+        v("LineCollectorShakeIntensities", LineCollectorShakeIntensities);
         v("FigurePartSprites", FigurePartSprites);
     }
 };

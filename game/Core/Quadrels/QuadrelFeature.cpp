@@ -4,6 +4,7 @@
 #include "Core/Quadrels/CellSystems.h"
 #include "Core/Quadrels/FigureSystems.h"
 #include "Core/Quadrels/InteractObjects/InteractObjectSystems.h"
+#include "Core/Quadrels/LineCollectors/LineCollector.h"
 
 #include "engine/core/Log.h"
 
@@ -55,6 +56,8 @@ QuadrelFeature::QuadrelFeature(Infrastructure::ISystemFactory& factory, Common::
     ProxyFeature::Add(feature, factory.Create<UpdateCanCompleteLineCellViewSystem>());
     ProxyFeature::Add(feature, factory.Create<UpdateLineOutlineSystem>());
     // [bonuses, the line collector and the figure collector go here]
+    ProxyFeature::Add(feature, factory.Create<InitLineCollectorSystem>());
+    ProxyFeature::Add(feature, factory.Create<StartLineCollectorSystem>());
     // Interaction.
     ProxyFeature::Add(feature, factory.Create<InteractObjects::InitInteractObjectSystem>());
     ProxyFeature::Add(feature, factory.Create<InteractObjects::FigureSlotInteractSystem>());

@@ -43,6 +43,7 @@
 #include "Core/Quadrels/CellSystems.h"
 #include "Core/Quadrels/FigureSystems.h"
 #include "Core/Quadrels/InteractObjects/InteractObjectSystems.h"
+#include "Core/Quadrels/LineCollectors/LineCollector.h"
 
 #include "Core/AutoBattles/Damages/DodgeViewSystem.h"
 
@@ -334,6 +335,7 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
           Is<engine::ecs::DelHereSystem<Board::UpdateWasCompleteBonusCellView>>(),
           Is<Board::UpdateCellLayerMaterialSystem>(), Is<engine::ecs::DelHereSystem<Board::UpdateCellLayerMaterial>>(),
           Is<Board::UpdateCanCompleteLineCellViewSystem>(), Is<Board::UpdateLineOutlineSystem>(),
+          Is<Board::InitLineCollectorSystem>(), Is<Board::StartLineCollectorSystem>(),
           Is<Board::InteractObjects::InitInteractObjectSystem>(), Is<Board::InteractObjects::FigureSlotInteractSystem>()}) {
         gameplayOrder.push_back(board);
     }

@@ -1,6 +1,8 @@
 // The board inside the real gameplay scene: the no-moves test on a board where nothing fits (every
 // start is tried), against a plain scan of a grid of flags, and the board's whole pass in the frame
-// of a placement that completes a row and a column.
+// of a placement that completes a row and a column; and a hint's choice on a board no line can finish.
+#include "Common/Configs/DebugConfig.h"
+#include "Common/Configs/GameSettings.h"
 #include "Common/Ecs/Destroy/DestroyComponents.h"
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
@@ -8,11 +10,13 @@
 #include "Common/Utils/Helper.h"
 #include "Core/Quadrels/FigureFactory.h"
 #include "Core/Quadrels/FigureService.h"
+#include "Core/Quadrels/Hints/QuadrelHintService.h"
 #include "Core/Quadrels/InteractObjects/InteractObjectSystems.h"
 #include "Core/Quadrels/QuadrelComponents.h"
 #include "Core/Quadrels/QuadrelFeature.h"
 #include "Core/Quadrels/QuadrelFieldProvider.h"
 #include "Core/Quadrels/QuadrelRequests.h"
+#include "Infrastructure/AssetProvider.h"
 #include "Infrastructure/SystemFactory.h"
 #include "Scenes/GameScenes.h"
 
@@ -199,3 +203,28 @@ void BM_QuadrelPlacementCompletingARowAndAColumn(benchmark::State& state) {
 BENCHMARK(BM_QuadrelPlacementCompletingARowAndAColumn);
 
 } // namespace
+
+// A hint on a half-filled board of 2 x 2 blocks, filled and free in turn: no line can complete, so
+// every start of the first figure that fits is scored. Contact logging off.
+void BM_QuadrelStartHintNoLineCanComplete(benchmark::State& state) {
+    BoardScene board;
+    auto& world = *board.world;
+    const auto& settings = board.container->Resolve<Infrastructure::AssetProvider>().Settings();
+    if (settings.DebugConfig) const_cast<Common::Configs::DebugConfig&>(*settings.DebugConfig).IsDebugHintContacts = false;
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) board.SetFilled(r, c, (r / 2 + c / 2) % 2 == 0);
+    }
+    auto& factory = board.container->Resolve<FigureFactory>();
+    engine::core::Random::Seed(11);
+    for (const engine::ecs::Entity s : world.Filter<FigureSlot>().End().GetRawEntities()) {
+        if (!EcsFactory::Has<FigureHolder>(s, world)) factory.CreateFigure(s, false);
+    }
+    auto& hints = board.container->Resolve<QuadrelHintService>();
+    for (auto _ : state) {
+        hints.StartHint();
+        state.PauseTiming();
+        hints.EndHint();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_QuadrelStartHintNoLineCanComplete);

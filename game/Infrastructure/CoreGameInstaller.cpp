@@ -51,6 +51,8 @@
 #include "Core/Quadrels/FigureCollectors/FigureCollectorTemplates.h"
 #include "Core/Quadrels/FigureFactory.h"
 #include "Core/Quadrels/FigureService.h"
+#include "Core/Quadrels/Hints/QuadrelHintService.h"
+#include "Core/Quadrels/LineCollectors/LineCollector.h"
 #include "Core/Quadrels/MoveFigureService.h"
 #include "Core/Quadrels/PossibleCompletedLinesService.h"
 #include "Core/Quadrels/QuadrelFactory.h"
@@ -132,6 +134,7 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     container.Bind<Common::Ecs::Inputs::InteractObjectService>();
     Core::Quadrels::RegisterQuadrelTemplates(container.Resolve<engine::scene::TemplateRegistry>(),
                                              container.Resolve<AssetProvider>());
+    Core::Quadrels::RegisterLineCollectorTemplates(container.Resolve<engine::scene::TemplateRegistry>());
     container.Bind<Core::Quadrels::QuadrelFieldProvider>();
     container.Bind<Core::Quadrels::QuadrelFactory>();
     container.Bind<Core::Quadrels::FigureService>();
@@ -152,6 +155,9 @@ void CoreGameInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesAndSelf<Core::Quadrels::QuadrelRewards::QuadrelInfoPanelService>();
     container.Bind<Core::Quadrels::QuadrelRewards::QuadrelRewardsService>();
     container.Bind<Core::Quadrels::QuadrelRewards::QuadrelAnalyticsService>();
+    container.Bind<Core::Quadrels::QuadrelHintViewService>();
+    container.Bind<Core::Quadrels::FigureCellContactsService>();
+    container.BindInterfacesAndSelf<Core::Quadrels::QuadrelHintService>();
     // Auto battle (the rest of the battle joins this group).
     container.Bind<Core::Perks::PerkService>();
     // Run player level: started in this order, after the battle and before the interface.

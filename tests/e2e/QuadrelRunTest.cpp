@@ -85,7 +85,8 @@ TEST_F(QuadrelRunTest, TheFirstBoardsSquareEmptiesTwoRowsThenFullSlotsPlayLinesA
     }
     const auto after = played.find("board 8x8", placed);
     ASSERT_NE(after, std::string::npos) << played;
-    EXPECT_NE(played.find("blocks=5 exp=2", after), std::string::npos) << "both freed slots refilled: " << played;
+    // Two placements pay 1 each and the cleared row its line experience, 3.
+    EXPECT_NE(played.find("blocks=5 exp=5", after), std::string::npos) << "both freed slots refilled: " << played;
     EXPECT_NE(played.find("row 0 ........", after), std::string::npos) << played;
     EXPECT_NE(played.find("slot 0 ready 0,0 0,1 0,2 0,3\nslot 1 ready", after), std::string::npos) << played;
 }

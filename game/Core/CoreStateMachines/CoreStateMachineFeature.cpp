@@ -10,6 +10,7 @@
 #include "Core/Cameras/CoreCamerasService.h"
 #include "Core/PlayerLevels/PlayerLevelUpService.h"
 #include "Core/Quadrels/SpecialFigures/SpecialFiguresPanelService.h"
+#include "Core/Quadrels/Hints/QuadrelHintService.h"
 #include "Infrastructure/ICoroutineRunner.h"
 #include "UI/UIMainService.h"
 #include "Core/CoreStateMachines/CoreStateMachineService.h"

@@ -1,5 +1,6 @@
 #include "Core/CoreStateMachines/CoreStateSystems.h"
 
+#include "Core/Quadrels/Hints/QuadrelHintService.h"
 #include "Core/Quadrels/QuadrelRewards/QuadrelAnalyticsService.h"
 #include "Core/Quadrels/QuadrelRewards/QuadrelInfoPanelService.h"
 #include "Core/Quadrels/QuadrelRewards/QuadrelRewardsService.h"
@@ -98,7 +99,7 @@ void ChangeEndAutoBattleStateToQuadrelStateSystem::OnChanged() {
     _quadrelInfoPanelService.ShowChest();
     _quadrelInfoPanelService.SetChestAlpha(1);
     if (auto* panel = _autoBattleInfoPanelService.GetAutoBattleInfoPanel()) panel->HidePanel();
-    // [the hint service's EndHint joins here]
+    _quadrelHintService.EndHint();
     _figureCounterService.MoveToQuadrel();
     // The bomb and rocket counters keep the count the battle left until the board is done.
     _specialFiguresPanelService.ShowPanel();

@@ -27,6 +27,9 @@ class GameStateProvider;
 namespace Common::Analytics {
 class ProxyAnalyticsService;
 }
+namespace Core::Quadrels {
+class QuadrelHintService;
+}
 namespace Core::Levels {
 class LevelService;
 }
@@ -167,18 +170,19 @@ public:
                                   AutoBattles::UI::AutoBattleInfoPanelService, UI::Services::UIFigureCounterService,
                                   Quadrels::SpecialFigures::SpecialFiguresPanelService,
                                   Quadrels::QuadrelRewards::QuadrelInfoPanelService,
-                                  Quadrels::QuadrelRewards::QuadrelAnalyticsService>;
+                                  Quadrels::QuadrelRewards::QuadrelAnalyticsService, Quadrels::QuadrelHintService>;
     ChangeEndAutoBattleStateToQuadrelStateSystem(Cameras::CoreCamerasService& coreCamerasService,
                                                  Infrastructure::AssetProvider& assetProvider,
                                                  AutoBattles::UI::AutoBattleInfoPanelService& autoBattleInfoPanelService,
                                                  UI::Services::UIFigureCounterService& figureCounterService,
                                                  Quadrels::SpecialFigures::SpecialFiguresPanelService& specialFiguresPanelService,
                                                  Quadrels::QuadrelRewards::QuadrelInfoPanelService& quadrelInfoPanelService,
-                                                 Quadrels::QuadrelRewards::QuadrelAnalyticsService& quadrelAnalyticsService)
+                                                 Quadrels::QuadrelRewards::QuadrelAnalyticsService& quadrelAnalyticsService,
+                                                 Quadrels::QuadrelHintService& quadrelHintService)
         : _coreCamerasService(coreCamerasService), _assetProvider(assetProvider),
           _autoBattleInfoPanelService(autoBattleInfoPanelService), _figureCounterService(figureCounterService),
           _specialFiguresPanelService(specialFiguresPanelService), _quadrelInfoPanelService(quadrelInfoPanelService),
-          _quadrelAnalyticsService(quadrelAnalyticsService) {}
+          _quadrelAnalyticsService(quadrelAnalyticsService), _quadrelHintService(quadrelHintService) {}
 
 protected:
     void OnChanged() override;
@@ -191,6 +195,7 @@ private:
     Quadrels::SpecialFigures::SpecialFiguresPanelService& _specialFiguresPanelService;
     Quadrels::QuadrelRewards::QuadrelInfoPanelService& _quadrelInfoPanelService;
     Quadrels::QuadrelRewards::QuadrelAnalyticsService& _quadrelAnalyticsService;
+    Quadrels::QuadrelHintService& _quadrelHintService;
     engine::ecs::WorldInject _world{this};
 };
 

@@ -5,6 +5,7 @@
 #include "Core/PlayerLevels/PlayerLevelsConfig.h"
 #include "Core/Quadrels/QuadrelRequests.h"
 #include "Core/Quadrels/SpecialFigures/MonoSpecialFigure.h"
+#include "Core/UI/Quadrels/UIQuadrelTexts.h"
 
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -99,7 +100,10 @@ void RemoveCompleteFromCellSystem::Run(engine::ecs::Systems&) {
 }
 
 void RemoveCompleteFromCellSystem::RemoveCompleteFromCells() {
-    // The no-moves text joins here with the window that holds the board's texts.
+    Core::UI::IGetQuadrelTexts* holder = nullptr;
+    if (_uiMain.TryGetOpen(holder)) {
+        if (auto* texts = holder->GetQuadrelTexts()) texts->AnimateNoMovesText();
+    }
     RemoveCompleteFromLines();
     if (!CanPlaceAnyFigure()) RemoveCompleteFromCellsByFigure();
 }

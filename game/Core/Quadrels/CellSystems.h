@@ -11,6 +11,7 @@
 #include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
 #include "Core/Quadrels/SpecialFigures/SpecialFigureData.h"
 #include "Infrastructure/AssetProvider.h"
+#include "UI/UIMainService.h"
 
 #include "engine/di/Deps.h"
 #include "engine/ecs/FilterInject.h"
@@ -87,9 +88,10 @@ private:
 // fits, the cells under one figure at a random place.
 class RemoveCompleteFromCellSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
 public:
-    using Deps = engine::di::Deps<FigureService, Levels::LevelService, QuadrelFieldProvider>;
-    RemoveCompleteFromCellSystem(FigureService& figures, Levels::LevelService& levels, QuadrelFieldProvider& field)
-        : _figures(figures), _levels(levels), _field(field) {}
+    using Deps = engine::di::Deps<FigureService, Levels::LevelService, QuadrelFieldProvider, ::UI::UIMainService>;
+    RemoveCompleteFromCellSystem(FigureService& figures, Levels::LevelService& levels, QuadrelFieldProvider& field,
+                                 ::UI::UIMainService& uiMain)
+        : _figures(figures), _levels(levels), _field(field), _uiMain(uiMain) {}
     void Run(engine::ecs::Systems& systems) override;
 
     [[nodiscard]] bool CanPlaceAnyFigure() const;
@@ -102,6 +104,7 @@ private:
     FigureService& _figures;
     Levels::LevelService& _levels;
     QuadrelFieldProvider& _field;
+    ::UI::UIMainService& _uiMain;
     std::vector<engine::ecs::Entity> _list;
     FilterInject<Inc<Figure, Quadrel, MonoQuadrelFigureHolder>, Exc<Common::Ecs::Destroy::Destroy>> _figureSet{this};
     engine::ecs::WorldInject _world{this};

@@ -123,6 +123,7 @@ void StartMoveFigureSystem::Run(engine::ecs::Systems&) {
         if (EcsFactory::IsValid(figure) && EcsFactory::Has<Figure>(figure->Entity)) {
             static_cast<void>(_move.StartMoveFigure(figure->Entity.Id, world));
         }
+        _hints.RestartPickUpFigureHintTimer();
         world.DelEntity(request);
     }
 }
@@ -197,6 +198,7 @@ void PlaceFigureToFieldSystem::PlaceFigureToField(const PlaceFigureToFieldReques
     engine::ecs::Entity event = 0;
     EcsFactory::AddNew<WasPlaceFigureToField>(world, event);
     QuadrelRequests::TryCompleteLinesRequest(world);
+    _hints.EndHint();
     const auto& levels = _assets.Settings().PlayerLevelsConfig;
     const float exp = levels ? levels->PlaceFigureExp : 0.0F;
     _exp.GiveExp(exp);

@@ -8,6 +8,7 @@
 #include "Core/PlayerLevels/ExpViewService.h"
 #include "Core/Quadrels/FigureFactory.h"
 #include "Core/Quadrels/FigureService.h"
+#include "Core/Quadrels/Hints/QuadrelHintService.h"
 #include "Core/Quadrels/MoveFigureService.h"
 #include "Core/Quadrels/QuadrelComponents.h"
 #include "Core/Quadrels/QuadrelFactory.h"
@@ -104,12 +105,13 @@ private:
 
 class StartMoveFigureSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
 public:
-    using Deps = engine::di::Deps<MoveFigureService>;
-    explicit StartMoveFigureSystem(MoveFigureService& move) : _move(move) {}
+    using Deps = engine::di::Deps<MoveFigureService, QuadrelHintService>;
+    StartMoveFigureSystem(MoveFigureService& move, QuadrelHintService& hints) : _move(move), _hints(hints) {}
     void Run(engine::ecs::Systems& systems) override;
 
 private:
     MoveFigureService& _move;
+    QuadrelHintService& _hints;
     FilterInject<Inc<StartMoveFigureRequest>> _requests{this};
     engine::ecs::WorldInject _world{this};
 };
@@ -158,11 +160,11 @@ private:
 class PlaceFigureToFieldSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
 public:
     using Deps = engine::di::Deps<FigureService, PlayerLevels::ExpService, PlayerLevels::ExpViewService,
-                                  Infrastructure::AssetProvider, Infrastructure::CameraProvider>;
+                                  Infrastructure::AssetProvider, Infrastructure::CameraProvider, QuadrelHintService>;
     PlaceFigureToFieldSystem(FigureService& figures, PlayerLevels::ExpService& exp,
                              PlayerLevels::ExpViewService& expView, Infrastructure::AssetProvider& assets,
-                             Infrastructure::CameraProvider& cameras)
-        : _figures(figures), _exp(exp), _expView(expView), _assets(assets), _cameras(cameras) {}
+                             Infrastructure::CameraProvider& cameras, QuadrelHintService& hints)
+        : _figures(figures), _exp(exp), _expView(expView), _assets(assets), _cameras(cameras), _hints(hints) {}
     void Run(engine::ecs::Systems& systems) override;
 
 private:
@@ -173,6 +175,7 @@ private:
     PlayerLevels::ExpViewService& _expView;
     Infrastructure::AssetProvider& _assets;
     Infrastructure::CameraProvider& _cameras;
+    QuadrelHintService& _hints;
     FilterInject<Inc<PlaceFigureToFieldRequest>> _requests{this};
     FilterInject<Inc<Cell, Quadrel, CanCompleteCell>> _fillable{this};
     engine::ecs::WorldInject _world{this};

@@ -14,6 +14,7 @@
 #include "Core/PlayerLevels/ExpService.h"
 #include "Core/PlayerLevels/PlayerLevelUpService.h"
 #include "Core/Quadrels/MonoQuadrelFigureSlot.h"
+#include "Core/Quadrels/Hints/QuadrelHintService.h"
 #include "Core/Quadrels/PossibleCompletedLinesService.h"
 #include "Core/Quadrels/ProxyQuadrel.h"
 #include "Core/Quadrels/QuadrelComponents.h"
@@ -80,6 +81,23 @@ std::string SetText(const std::set<int>& values) {
     return text;
 }
 
+// The slot of the figure showing its hint and the top-left of the lit cells.
+std::string DescribeHint(engine::di::Container& scene, engine::ecs::World& world) {
+    const auto* hints = scene.TryResolve<QuadrelHintService>();
+    engine::ecs::Entity figure = 0;
+    glm::ivec2 start{0, 0};
+    if (hints == nullptr || !hints->TryGetShownHint(figure, start)) return "hint none\n";
+    for (int i = 0;; ++i) {
+        const engine::ecs::Entity slot = FindSlot(world, i);
+        if (slot < 0) break;
+        const auto& holders = world.GetPool<FigureHolder>();
+        if (holders.Has(slot) && EcsFactory::IsValid(holders.Get(slot).Value) && holders.Get(slot).Value->Entity.Id == figure) {
+            return fmt::format("hint {} {} {}\n", i, start.x, start.y);
+        }
+    }
+    return "hint none\n";
+}
+
 std::string DescribeBoard(engine::di::Container& scene) {
     auto& field = scene.Resolve<QuadrelFieldProvider>();
     const FieldCells* cells = field.GetFieldCells();
@@ -138,6 +156,7 @@ std::string DescribeBoard(engine::di::Container& scene) {
             if (start == glm::ivec2(r, c)) out << "bonus " << r << ' ' << c << '\n';
         }
     }
+    out << DescribeHint(scene, world);
     return out.str();
 }
 

@@ -18,6 +18,7 @@ class MonoQuadrelCell;
 class MonoQuadrelFigure;
 class MonoQuadrelFigureSlot;
 class MonoLineOutline;
+class MonoLineCollector;
 
 // Every board entity that takes part in board-wide filters.
 struct Quadrel {};
@@ -30,6 +31,9 @@ struct WasPlaceFigureToField {};
 // The board's line-collector entity; with IsActive a line collection is in progress.
 struct LineCollector {};
 struct IsActive {};
+struct MonoLineCollectorHolder {
+    engine::scene::Handle<MonoLineCollector> Value;
+};
 
 // ---- Field ----
 struct Field {};
@@ -102,6 +106,8 @@ struct HasBonus {
     Common::Ecs::PackedEntityPtr Value;
 };
 struct WasCompleteBonus {};
+// The cell is lit by the hint.
+struct IsHint {};
 
 // ---- Slots and figures ----
 struct FigureSlot {};

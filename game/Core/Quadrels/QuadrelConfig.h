@@ -4,6 +4,7 @@
 #include "Core/Quadrels/FigureCollectors/FigureCollectorTemplates.h"
 #include "Core/Quadrels/FigureSize.h"
 #include "Core/Quadrels/SpecialFigures/SpecialFigureTemplates.h"
+#include "Core/Shakes/ShakeEffectSystem.h"
 #include "Inventories/ItemConfig.h"
 
 #include "engine/scene/Material.h"
@@ -53,9 +54,16 @@ struct QuadrelConfig {
     std::shared_ptr<Common::Ecs::Effects::SpawnEffectData> BombEffect;
     std::shared_ptr<Common::Ecs::Effects::SpawnEffectData> RocketEffect;
     std::string FigureCollectorPrefab = FigureCollectors::FigureCollectorTemplateName;
+    std::string LineCollectorPrefab = "Quadrels/LineCollector";
+    std::string LineExplosionPrefab = "Quadrels/LineExplosion";
     std::string LineOutlinePrefab = LineOutlineTemplateName;
+    // Seconds of hesitation before a hint: after the last pick-up, and after the last board event.
+    float PickUpFigureHintDelay = 0.5F;
+    float PlaceFigureToFieldHintDelay = 0.5F;
     // Adjacent lines the no-moves relief empties.
     int ClearLinesCount = 3;
+    // The camera shake by the number of lines cleared at once; the last entry for more.
+    std::vector<Shakes::ShakeIntensityType> LineCollectorShakeIntensities;
     // Sprite names a new figure draws its parts' look from.
     std::vector<std::string> FigurePartSprites;
     // Bonuses on the board at most, and the kinds drawn for it.
@@ -87,8 +95,13 @@ struct QuadrelConfig {
         v("BombEffect", BombEffect);
         v("RocketEffect", RocketEffect);
         v("FigureCollectorPrefab", FigureCollectorPrefab);
+        v("LineCollectorPrefab", LineCollectorPrefab);
+        v("LineExplosionPrefab", LineExplosionPrefab);
         v("LineOutlinePrefab", LineOutlinePrefab);
+        v("PickUpFigureHintDelay", PickUpFigureHintDelay);
+        v("PlaceFigureToFieldHintDelay", PlaceFigureToFieldHintDelay);
         v("ClearLinesCount", ClearLinesCount);
+        v("LineCollectorShakeIntensities", LineCollectorShakeIntensities);
         v("FigurePartSprites", FigurePartSprites);
         v("MaxBonusCount", MaxBonusCount);
         v("BonusDatas", BonusDatas);

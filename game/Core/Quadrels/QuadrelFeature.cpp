@@ -7,6 +7,7 @@
 #include "Core/Quadrels/FigureSystems.h"
 #include "Core/Quadrels/InteractObjects/InteractObjectSystems.h"
 #include "Core/Quadrels/SpecialFigures/SpecialFigureSystems.h"
+#include "Core/Quadrels/LineCollectors/LineCollector.h"
 
 #include "engine/core/Log.h"
 
@@ -71,7 +72,9 @@ QuadrelFeature::QuadrelFeature(Infrastructure::ISystemFactory& factory, Common::
     ProxyFeature::Add(feature, factory.Create<Bonuses::SpawnBonusSystem>());
     ProxyFeature::Add(feature, factory.Create<Bonuses::CanCollectBonusSystem>());
     ProxyFeature::Add(feature, factory.Create<Bonuses::CollectBonusSystem>());
-    // [the line collector goes here]
+    // Line collector.
+    ProxyFeature::Add(feature, factory.Create<InitLineCollectorSystem>());
+    ProxyFeature::Add(feature, factory.Create<StartLineCollectorSystem>());
     // Figure collector.
     ProxyFeature::Add(feature, factory.Create<FigureCollectors::InitFigureCollectorSystem>());
     ProxyFeature::Add(feature, factory.Create<FigureCollectors::StartFigureCollectorSystem>());

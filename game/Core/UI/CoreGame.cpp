@@ -27,6 +27,7 @@ void CoreGame::Setup(const Parts& parts) {
     _flyView = engine::scene::Handle(parts.FlyView);
     _hitCounter = engine::scene::Handle(parts.HitCounter);
     _inventoryCountersHud = engine::scene::Handle(parts.InventoryCountersHud);
+    _quadrelTexts = engine::scene::Handle(parts.QuadrelTexts);
     _openLevelPauseWindowButton = engine::scene::Handle(parts.OpenLevelPauseWindowButton);
     _placeFigureTutorial = engine::scene::Handle(parts.PlaceFigureTutorial);
     _battleSpeedHud = engine::scene::Handle(parts.BattleSpeedHud);
@@ -109,6 +110,7 @@ void RegisterCoreGame(::UI::UIMain& uiMain) {
         parts.SpecialFiguresPanel = &Quadrels::SpecialFigures::BuildSpecialFiguresPanel(root);
         parts.AutoBattleLabels = &AutoBattles::UI::BuildAutoBattleLabels(root);
         parts.QuadrelInfoPanel = &Quadrels::QuadrelRewards::BuildQuadrelInfoPanel(root);
+        parts.QuadrelTexts = &BuildQuadrelTexts(root);
         // Last: the texts fly over every other part.
         parts.FlyView = &FlyTexts::BuildFlyView(root);
         window.Setup(parts);

@@ -8,6 +8,7 @@
 #include "Core/Quadrels/QuadrelRewards/QuadrelInfoPanel.h"
 #include "Core/UI/CoreGameHolders.h"
 #include "Core/UI/FlyTexts/UIFlyView.h"
+#include "Core/UI/Quadrels/UIQuadrelTexts.h"
 #include "UI/UIComponent.h"
 
 #include "engine/scene/Handle.h"
@@ -25,6 +26,7 @@ class CoreGame final : public ::UI::UIComponent,
                        public IGetUIFlyView,
                        public IGetHitCounter,
                        public Common::InventoryCounters::IInventoryCountersHudHolder,
+                       public IGetQuadrelTexts,
                        public IGetMoveFigureCounterCenterPoint,
                        public AutoBattles::BattleSpeeds::IBattleSpeedHudHolder,
                        public Pauses::IOpenLevelPauseWindowButtonHolder,
@@ -41,6 +43,7 @@ public:
         UIFlyView* FlyView = nullptr;
         UIHitCounter* HitCounter = nullptr;
         Common::InventoryCounters::InventoryCountersHud* InventoryCountersHud = nullptr;
+        UIQuadrelTexts* QuadrelTexts = nullptr;
         Pauses::OpenLevelPauseWindowButton* OpenLevelPauseWindowButton = nullptr;
         Tutorials::PlaceFigureTutorial* PlaceFigureTutorial = nullptr;
         AutoBattles::BattleSpeeds::BattleSpeedHud* BattleSpeedHud = nullptr;
@@ -63,6 +66,7 @@ public:
     [[nodiscard]] Common::InventoryCounters::InventoryCountersHud* GetInventoryCountersHud() override {
         return _inventoryCountersHud.Get();
     }
+    [[nodiscard]] UIQuadrelTexts* GetQuadrelTexts() const override { return _quadrelTexts.Get(); }
     [[nodiscard]] engine::scene::Transform* GetMoveFigureCounterCenterPoint() const override {
         return _moveFigureCounterCenterPoint.Get();
     }
@@ -93,6 +97,7 @@ private:
     engine::scene::Handle<UIFlyView> _flyView;
     engine::scene::Handle<UIHitCounter> _hitCounter;
     engine::scene::Handle<Common::InventoryCounters::InventoryCountersHud> _inventoryCountersHud;
+    engine::scene::Handle<UIQuadrelTexts> _quadrelTexts;
     engine::scene::Handle<Pauses::OpenLevelPauseWindowButton> _openLevelPauseWindowButton;
     engine::scene::Handle<Tutorials::PlaceFigureTutorial> _placeFigureTutorial;
     engine::scene::Handle<AutoBattles::BattleSpeeds::BattleSpeedHud> _battleSpeedHud;

@@ -47,6 +47,7 @@
 #include "Core/Quadrels/FigureSystems.h"
 #include "Core/Quadrels/InteractObjects/InteractObjectSystems.h"
 #include "Core/Quadrels/SpecialFigures/SpecialFigureSystems.h"
+#include "Core/Quadrels/LineCollectors/LineCollector.h"
 
 #include "Core/AutoBattles/Damages/DodgeViewSystem.h"
 #include "Core/AutoBattles/Damages/DamageViewSystems.h"
@@ -374,6 +375,7 @@ TEST_F(GameInstallerTest, BothScenesRunTheViewLayerInItsPlaces) {
           Is<Board::UpdateCanCompleteLineCellViewSystem>(), Is<Board::UpdateLineOutlineSystem>(),
           Is<Board::Bonuses::SpawnBonusSystem>(), Is<Board::Bonuses::CanCollectBonusSystem>(),
           Is<Board::Bonuses::CollectBonusSystem>(),
+          Is<Board::InitLineCollectorSystem>(), Is<Board::StartLineCollectorSystem>(),
           Is<Board::FigureCollectors::InitFigureCollectorSystem>(), Is<Board::FigureCollectors::StartFigureCollectorSystem>(),
           Is<Board::InteractObjects::InitInteractObjectSystem>(), Is<Board::InteractObjects::FigureSlotInteractSystem>()}) {
         gameplayOrder.push_back(board);

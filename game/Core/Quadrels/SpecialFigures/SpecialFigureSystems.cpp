@@ -23,7 +23,7 @@ void StartMoveSpecialFigureSystem::Run(engine::ecs::Systems&) {
             QuadrelRequests::ReturnSpecialFigureRequest(EcsFactory::GetPackedEntity(figure, world), world);
             continue;
         }
-        // [the hint's end joins here]
+        _hints.EndHint();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Common/Ecs/ViewComponents.h"
 #include "Core/PlayerLevels/ExpService.h"
 #include "Core/PlayerLevels/ExpViewService.h"
+#include "Core/Quadrels/Hints/QuadrelHintService.h"
 #include "Core/Quadrels/MoveFigureService.h"
 #include "Core/Quadrels/QuadrelComponents.h"
 #include "Core/Quadrels/SpecialFigures/BombSpecialFigureService.h"
@@ -35,12 +36,13 @@ using engine::ecs::Inc;
 // at once, its item refunded.
 class StartMoveSpecialFigureSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {
 public:
-    using Deps = engine::di::Deps<MoveFigureService>;
-    explicit StartMoveSpecialFigureSystem(MoveFigureService& move) : _move(move) {}
+    using Deps = engine::di::Deps<MoveFigureService, QuadrelHintService>;
+    StartMoveSpecialFigureSystem(MoveFigureService& move, QuadrelHintService& hints) : _move(move), _hints(hints) {}
     void Run(engine::ecs::Systems& systems) override;
 
 private:
     MoveFigureService& _move;
+    QuadrelHintService& _hints;
     FilterInject<Inc<SpecialFigure>, Exc<IsMoving, Common::Ecs::Destroy::Destroy>> _new{this};
     engine::ecs::WorldInject _world{this};
 };

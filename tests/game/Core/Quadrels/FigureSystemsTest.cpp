@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace QuadrelTesting;
@@ -283,12 +285,11 @@ TEST_F(PlacementTest, TheLastGapOfARowAndAColumnClearsBothTheCrossingCellOnceWit
     Place(slot, 3, 5);
     EXPECT_TRUE(!EcsFactory::IsValid(figure) || EcsFactory::Has<WasPlace>(figure->Entity));
     EXPECT_EQ(board.FigureIn(slot), nullptr) << "the slot is free in the frame of the placement";
-    EXPECT_FLOAT_EQ(Exp() - exp, PlaceFigureExp());
-    auto& lines = world.Filter<StartLineCollectorRequest>().End();
-    ASSERT_EQ(lines.GetEntitiesCount(), 1);
-    const auto& request = world.GetPool<StartLineCollectorRequest>().Get(lines.GetRawEntities()[0]);
-    EXPECT_EQ(request.CompletedRows, std::set<int>{3});
-    EXPECT_EQ(request.CompletedColumns, std::set<int>{5});
+    // The line collector takes the one request in the same frame: one clear of both lines.
+    const float lineExp = std::trunc(board.Resolve<Infrastructure::AssetProvider>().Settings().PlayerLevelsConfig->CollectLineExp);
+    EXPECT_FLOAT_EQ(Exp() - exp, PlaceFigureExp() + 2 * lineExp);
+    EXPECT_EQ(world.Filter<StartLineCollectorRequest>().End().GetEntitiesCount(), 0);
+    EXPECT_EQ((world.Filter<LineCollector, IsActive>().End().GetEntitiesCount()), 1);
     EXPECT_EQ(board.FilledCount(), 2) << "only the cells outside the lines stay filled";
     EXPECT_TRUE(board.CellHas<IsCompletedCell>(0, 0));
     EXPECT_EQ(EcsFactory::Get<CellLayerMaterialIndex>(board.CellAt(3, 5), world).Value, 1) << "cleared once";

@@ -155,8 +155,9 @@ TEST_F(HitCounterTest, HitCountHoldsForDealtHoldersOnlyAndCriticalTagsReachBothT
     Resolve<BattleRounds::BattleRoundActionsProvider>().ForceActions.Actions.clear();
 }
 
-// The shipped counter-attacks and the follow-up answer a regular hit and never a counter's, so two
-// units that both counter stop after one answer.
+// The shipped counter-attacks answer a regular hit and never a counter's, so two units that both
+// counter stop after one answer; the follow-up comes once, on the round's third hit of any kind, and
+// is itself a counter nobody answers.
 TEST_F(HitCounterTest, TheShippedCountersAnswerRegularHitsButNeverACounter) {
     const auto hero = MakeUnit(false, {{StatType::ATK, 1}, {StatType::CounterChance, 1}});
     const auto archer = MakeUnit(true, {{StatType::BaseHP, 1000}, {StatType::CounterChance, 1}});
@@ -185,7 +186,9 @@ TEST_F(HitCounterTest, TheShippedCountersAnswerRegularHitsButNeverACounter) {
     hits.AddHitCounter(hero, archer, counter);
     EXPECT_EQ(Forced(), (std::vector{archerCounter})) << "nobody answers a counter";
     hits.AddHitCounter(hero, archer, counter);
-    EXPECT_EQ(Forced(), (std::vector{archerCounter})) << "a third hit that is a counter brings no follow-up";
+    EXPECT_EQ(Forced(), (std::vector{followUp, archerCounter})) << "any third hit of the round brings the follow-up";
+    hits.AddHitCounter(hero, archer, counter);
+    EXPECT_EQ(Forced(), (std::vector{followUp, archerCounter})) << "the follow-up's own hit is answered by nobody";
     queue.clear();
     EcsFactory::Get<HitCounters::HitCounter>(hero->Entity).Value = 2;
     hits.AddHitCounter(hero, archer, regular);

@@ -1,4 +1,5 @@
 #include "Core/Quadrels/Hints/QuadrelHintService.h"
+#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
 
 #include "Core/CoreStateMachines/CoreStates.h"
 #include "game/Core/Quadrels/QuadrelSceneHarness.h"
@@ -122,6 +123,7 @@ TEST(QuadrelHintService, TimersCountOnlyOnTheBoardWithFiguresAfterTheFirstEnd) {
         bool Figures;
         float Seconds;
         bool Hint;
+        bool SpecialFigureOut = false;
     };
     // The shipped delays: 3 s after a pick-up, 5 s after the last board event.
     const Case cases[] = {
@@ -130,6 +132,7 @@ TEST(QuadrelHintService, TimersCountOnlyOnTheBoardWithFiguresAfterTheFirstEnd) {
         {"no figure", true, true, false, 6, false},
         {"just short of the pick-up delay", true, true, true, 2.8F, false},
         {"past the pick-up delay", true, true, true, 3.2F, true},
+        {"a bomb or rocket out of its button", true, true, true, 6, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -142,14 +145,18 @@ TEST(QuadrelHintService, TimersCountOnlyOnTheBoardWithFiguresAfterTheFirstEnd) {
             engine::ecs::Entity state = 0;
             EcsFactory::AddNew<Core::CoreStateMachines::QuadrelState>(board.World(), state);
         }
+        if (c.SpecialFigureOut) {
+            engine::ecs::Entity figure = 0;
+            // Held under the finger, as a pressed button leaves it.
+            EcsFactory::AddNew<Core::Quadrels::SpecialFigures::SpecialFigure>(board.World(), figure);
+            EcsFactory::GetOrCreate<Core::Quadrels::IsMoving>(figure, board.World());
+        }
         auto& hints = board.Resolve<QuadrelHintService>();
         if (c.Ended) hints.EndHint();
         board.Frame(static_cast<int>(c.Seconds * 60));
         EXPECT_EQ(hints.IsDuringHint(), c.Hint);
     }
 }
-
-// [the pause while a bomb or rocket is out joins its test here with the special figures]
 
 TEST(QuadrelHintService, APickUpRestartsOnlyItsOwnTimerSoThePlaceDelayStillBoundsTheWait) {
     QuadrelScene board("hint-pickup", true, QuadrelScene::Figures({"Quadrels/Figures/Single"}));

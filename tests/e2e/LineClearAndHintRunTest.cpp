@@ -29,6 +29,8 @@ TEST(LineClearAndHintRunTest, AnIdleBoardShowsAHintPlacingEndsItAndAClearedRowPa
     auto config = nlohmann::json::parse(in);
     in.close();
     config["FigurePrefabs"] = nlohmann::json::array({"Quadrels/Figures/Bar4H"});
+    // The row's own pay: no bonus pays into it.
+    config["MaxBonusCount"] = 0;
     std::ofstream(file) << config.dump(2);
     const auto play = [&](const std::string& name, const std::string& text, const std::string& scene) {
         return RunGame((scene.empty() ? "" : "--scene " + scene + " ") + "--data-dir '" + (dir.Path() / "data").string() +

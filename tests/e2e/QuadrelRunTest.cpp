@@ -35,6 +35,8 @@ struct QuadrelRunTest : testing::Test {
         std::filesystem::copy(TB_RESOURCES_DIR, resources, std::filesystem::copy_options::recursive);
         auto config = ReadJson(resources / "Quadrels" / "QuadrelConfig.json");
         config["FigurePrefabs"] = nlohmann::json::array({"Quadrels/Figures/Bar4H"});
+        // The board's own lines and refills: no bonus pays into the counts.
+        config["MaxBonusCount"] = 0;
         std::ofstream(resources / "Quadrels" / "QuadrelConfig.json") << config.dump(2);
     }
 

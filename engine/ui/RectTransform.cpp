@@ -88,4 +88,20 @@ void RectTransform::SetPosition(const glm::vec2& screenPoint) {
     AnchoredPosition = wanted - (anchorMin + (anchorMax - anchorMin) * Pivot);
 }
 
+glm::vec3 ScreenPositionOf(const scene::Transform& transform) {
+    if (const auto* rect = transform.GetObject().GetComponent<RectTransform>()) {
+        const glm::vec2 position = rect->GetPosition();
+        return {position.x, position.y, 0};
+    }
+    return transform.GetPosition();
+}
+
+void SetScreenPosition(scene::Transform& transform, const glm::vec3& position) {
+    if (auto* rect = transform.GetObject().GetComponent<RectTransform>()) {
+        rect->SetPosition({position.x, position.y});
+        return;
+    }
+    transform.SetPosition(position);
+}
+
 } // namespace engine::ui

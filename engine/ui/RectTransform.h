@@ -52,4 +52,9 @@ public:
     }
 };
 
+// Where an object stands in screen pixels: an interface element by its rectangle, anything else by
+// its transform; and the same to move it.
+glm::vec3 ScreenPositionOf(const scene::Transform& transform);
+void SetScreenPosition(scene::Transform& transform, const glm::vec3& position);
+
 } // namespace engine::ui

@@ -210,29 +210,38 @@ void PlaceFigureToFieldSystem::PlaceFigureToField(const PlaceFigureToFieldReques
     }
 }
 
+bool TryGetCellBelow(const engine::physics::PhysicsWorld& physics, std::span<engine::physics::RaycastHit> hits,
+                     const glm::vec3& position, float rayLength, engine::ecs::World& world, engine::ecs::Entity& cell) {
+    auto& quadrels = world.GetPool<Quadrel>();
+    auto& cells = world.GetPool<Cell>();
+    const engine::scene::Ray ray{position, {0, -1, 0}};
+    const int count = physics.RaycastNonAlloc(ray, hits, rayLength);
+    for (int i = 0; i < count; ++i) {
+        const auto* collider = hits[static_cast<std::size_t>(i)].Collider.Get();
+        if (collider == nullptr) continue;
+        const auto* link = collider->GetObject().GetComponentInParent<Common::Ecs::EntityEcsComponent>(true);
+        engine::ecs::World* linkWorld = nullptr;
+        engine::ecs::Entity entity = 0;
+        if (link == nullptr || !link->TryGetLiveEntity(linkWorld, entity) || linkWorld != &world) continue;
+        if (!quadrels.Has(entity) || !cells.Has(entity)) continue;
+        cell = entity;
+        return true;
+    }
+    return false;
+}
+
 void CellUnderFigureSystem::Run(engine::ecs::Systems&) {
     auto& world = _world.Value();
     auto& holders = world.GetPool<MonoQuadrelFigureHolder>();
-    auto& quadrels = world.GetPool<Quadrel>();
-    auto& cells = world.GetPool<Cell>();
     for (const engine::ecs::Entity figure : _figures.Value()) {
         const auto* view = holders.Get(figure).Value.Get();
         if (view == nullptr) continue;
         for (const auto& part : view->Parts()) {
             const auto* partView = part.Get();
             if (partView == nullptr) continue;
-            const engine::scene::Ray ray{partView->GetTransform().GetPosition(), {0, -1, 0}};
-            const int hits = _physics.RaycastNonAlloc(ray, _hits, RayLength);
-            for (int i = 0; i < hits; ++i) {
-                const auto* collider = _hits[static_cast<std::size_t>(i)].Collider.Get();
-                if (collider == nullptr) continue;
-                const auto* link = collider->GetObject().GetComponentInParent<Common::Ecs::EntityEcsComponent>(true);
-                engine::ecs::World* linkWorld = nullptr;
-                engine::ecs::Entity entity = 0;
-                if (link == nullptr || !link->TryGetLiveEntity(linkWorld, entity) || linkWorld != &world) continue;
-                if (!quadrels.Has(entity) || !cells.Has(entity)) continue;
-                EcsFactory::GetOrCreate<UnderFigure>(entity, world);
-                break;
+            engine::ecs::Entity cell = 0;
+            if (TryGetCellBelow(_physics, _hits, partView->GetTransform().GetPosition(), RayLength, world, cell)) {
+                EcsFactory::GetOrCreate<UnderFigure>(cell, world);
             }
         }
     }

@@ -26,6 +26,7 @@
 #include "engine/physics/RaycastHit.h"
 
 #include <array>
+#include <span>
 
 namespace Core::Quadrels {
 
@@ -180,6 +181,11 @@ private:
     FilterInject<Inc<Cell, Quadrel, CanCompleteCell>> _fillable{this};
     engine::ecs::WorldInject _world{this};
 };
+
+// The board cell of world whose collider a ray straight down from position meets first. hits is the
+// caller's buffer, so a frame allocates nothing.
+bool TryGetCellBelow(const engine::physics::PhysicsWorld& physics, std::span<engine::physics::RaycastHit> hits,
+                     const glm::vec3& position, float rayLength, engine::ecs::World& world, engine::ecs::Entity& cell);
 
 // One ray straight down from every part of every figure; the first cell hit is under it.
 class CellUnderFigureSystem final : public engine::ecs::IEcsRunSystem, public engine::ecs::InjectHost {

@@ -23,26 +23,6 @@
 
 namespace Core::Quadrels::QuadrelRewards {
 
-namespace {
-
-// Interface elements stand in screen pixels through their rectangle.
-glm::vec3 ScreenPositionOf(const engine::scene::Transform& transform) {
-    if (const auto* rect = transform.GetObject().GetComponent<engine::ui::RectTransform>()) {
-        const glm::vec2 position = rect->GetPosition();
-        return {position.x, position.y, 0};
-    }
-    return transform.GetPosition();
-}
-
-void SetScreenPosition(engine::scene::Transform& transform, const glm::vec3& position) {
-    if (auto* rect = transform.GetObject().GetComponent<engine::ui::RectTransform>()) {
-        rect->SetPosition({position.x, position.y});
-        return;
-    }
-    transform.SetPosition(position);
-}
-
-} // namespace
 
 QuadrelInfoPanelService::QuadrelInfoPanelService(::UI::UIMainService& uiMainService,
                                                  Common::Ecs::Shared::SharedDataProvider& sharedDataProvider,
@@ -87,7 +67,7 @@ void QuadrelInfoPanelService::TryInit() {
         _worldPlayerLevelBarPosition = point->GetPosition();
         _hasPlayerLevelBarPoint = true;
     }
-    if (const auto* below = panel->ScreenBellowChestPoint()) _screenBelowChestPosition = ScreenPositionOf(*below);
+    if (const auto* below = panel->ScreenBellowChestPoint()) _screenBelowChestPosition = engine::ui::ScreenPositionOf(*below);
     if (auto* bar = panel->PlayerLevelBar()) {
         auto& transform = bar->GetObject().GetTransform();
         _scaleUpPlayerLevelBarSequence = _tweens.CreateSequence();
@@ -106,12 +86,12 @@ void QuadrelInfoPanelService::UpdateQuadrelPosition() {
     const auto* camera = shared != nullptr && shared->SceneData != nullptr ? shared->SceneData->MainCamera() : nullptr;
     if (auto* bar = panel->PlayerLevelBar(); bar != nullptr && camera != nullptr && _hasPlayerLevelBarPoint) {
         const glm::vec3 screen = Common::Utils::CameraUtils::WorldToScreenPosition(*camera, _worldPlayerLevelBarPosition);
-        SetScreenPosition(bar->GetObject().GetTransform(), {screen.x, screen.y, 0});
+        engine::ui::SetScreenPosition(bar->GetObject().GetTransform(), {screen.x, screen.y, 0});
     }
     if (_isChestRewardPosition) return;
     auto* chest = panel->ChestGO();
     const auto* chestPoint = panel->ChestPoint();
-    if (chest != nullptr && chestPoint != nullptr) SetScreenPosition(chest->GetTransform(), ScreenPositionOf(*chestPoint));
+    if (chest != nullptr && chestPoint != nullptr) engine::ui::SetScreenPosition(chest->GetTransform(), engine::ui::ScreenPositionOf(*chestPoint));
 }
 
 void QuadrelInfoPanelService::TryScaleUpPlayerLevelBar() {
@@ -182,7 +162,7 @@ void QuadrelInfoPanelService::SetChestAlpha(float alpha) {
 Common::FlightItems::Point QuadrelInfoPanelService::GetPlayerLevelBarPoint() const {
     auto* panel = _quadrelInfoPanel.Get();
     const auto* bar = panel != nullptr ? panel->PlayerLevelBar() : nullptr;
-    const glm::vec3 position = bar != nullptr ? ScreenPositionOf(bar->GetObject().GetTransform()) : glm::vec3(0.0F);
+    const glm::vec3 position = bar != nullptr ? engine::ui::ScreenPositionOf(bar->GetObject().GetTransform()) : glm::vec3(0.0F);
     return {position, Common::FlightItems::PointSpaceType::Screen};
 }
 

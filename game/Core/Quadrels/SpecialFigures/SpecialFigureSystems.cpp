@@ -1,5 +1,7 @@
 #include "Core/Quadrels/SpecialFigures/SpecialFigureSystems.h"
 
+#include "Core/Quadrels/FigureSystems.h"
+
 #include "Common/Configs/GameSettings.h"
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/EntityEcsComponent.h"
@@ -30,23 +32,12 @@ void StartMoveSpecialFigureSystem::Run(engine::ecs::Systems&) {
 void CellUnderSpecialFigureSystem::Run(engine::ecs::Systems&) {
     auto& world = _world.Value();
     auto& transforms = world.GetPool<Common::Ecs::TransformComponent>();
-    auto& quadrels = world.GetPool<Quadrel>();
-    auto& cells = world.GetPool<Cell>();
     for (const engine::ecs::Entity figure : _figures.Value()) {
         const auto* transform = transforms.Get(figure).Transform.Get();
         if (transform == nullptr) continue;
-        const engine::scene::Ray ray{transform->GetPosition(), {0, -1, 0}};
-        const int hits = _physics.RaycastNonAlloc(ray, _hits, RayLength);
-        for (int i = 0; i < hits; ++i) {
-            const auto* collider = _hits[static_cast<std::size_t>(i)].Collider.Get();
-            if (collider == nullptr) continue;
-            const auto* link = collider->GetObject().GetComponentInParent<Common::Ecs::EntityEcsComponent>(true);
-            engine::ecs::World* linkWorld = nullptr;
-            engine::ecs::Entity entity = 0;
-            if (link == nullptr || !link->TryGetLiveEntity(linkWorld, entity) || linkWorld != &world) continue;
-            if (!quadrels.Has(entity) || !cells.Has(entity)) continue;
-            EcsFactory::GetOrCreate<UnderSpecialFigure>(entity, world);
-            break;
+        engine::ecs::Entity cell = 0;
+        if (TryGetCellBelow(_physics, _hits, transform->GetPosition(), RayLength, world, cell)) {
+            EcsFactory::GetOrCreate<UnderSpecialFigure>(cell, world);
         }
     }
 }

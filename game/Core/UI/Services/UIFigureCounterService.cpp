@@ -17,26 +17,6 @@
 #include <algorithm>
 
 namespace Core::UI::Services {
-namespace {
-
-// Interface elements place themselves in screen pixels through their rectangle.
-glm::vec3 ScreenPositionOf(const engine::scene::Transform& transform) {
-    if (const auto* rect = transform.GetObject().GetComponent<engine::ui::RectTransform>()) {
-        const glm::vec2 position = rect->GetPosition();
-        return {position.x, position.y, 0};
-    }
-    return transform.GetPosition();
-}
-
-void SetScreenPosition(engine::scene::Transform& transform, const glm::vec3& position) {
-    if (auto* rect = transform.GetObject().GetComponent<engine::ui::RectTransform>()) {
-        rect->SetPosition({position.x, position.y});
-        return;
-    }
-    transform.SetPosition(position);
-}
-
-} // namespace
 
 glm::vec3 UIFigureCounterService::FlightPosition(const glm::vec3& start, const glm::vec3& end, float centreX,
                                                  const engine::animation::AnimationCurve& curve, float t) {
@@ -64,7 +44,7 @@ void UIFigureCounterService::TrySetFigureCounter() {
     if (_figureCounter == nullptr) return;
     _hud = engine::scene::Handle(hud);
     auto& counterTransform = _figureCounter->Transform();
-    _screenAutoBattlePosition = ScreenPositionOf(counterTransform);
+    _screenAutoBattlePosition = engine::ui::ScreenPositionOf(counterTransform);
     const auto* shared = _sharedDataProvider.GetSharedData();
     const auto* sceneData = shared != nullptr ? dynamic_cast<const Common::Ecs::Shared::CoreSceneData*>(shared->SceneData) : nullptr;
     _quadrelFigureCounterPoint = engine::scene::Handle(sceneData != nullptr ? sceneData->QuadrelFigureCounterPoint() : nullptr);
@@ -109,8 +89,8 @@ void UIFigureCounterService::UpdateMovement() {
     const float t = _currentTime / _maxTime;
     const auto* centre = _moveFigureCounterCenterPoint.Get();
     const glm::vec3 onLine = _startPosition + (_endPosition - _startPosition) * std::clamp(t, 0.0F, 1.0F);
-    const float centreX = centre != nullptr ? ScreenPositionOf(*centre).x : onLine.x;
-    SetScreenPosition(_figureCounter->Transform(),
+    const float centreX = centre != nullptr ? engine::ui::ScreenPositionOf(*centre).x : onLine.x;
+    engine::ui::SetScreenPosition(_figureCounter->Transform(),
                       FlightPosition(_startPosition, _endPosition, centreX, _assetProvider.Settings().MoveFigureCounterCurve, t));
 }
 

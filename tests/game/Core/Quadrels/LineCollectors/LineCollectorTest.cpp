@@ -168,7 +168,13 @@ TEST(MonoLineCollector, TheShakeIsTheEntryForTheLineCountCappedAtTheLast) {
 // For the half second of real time, even with the game's time stopped, input rests and the end
 // button stays away; then the cleared cells refresh, a bonus refill is asked and hints count again.
 TEST(MonoLineCollector, InputRestsForHalfASecondOfRealTimeThenTheBoardRefreshesAndHintsCountAgain) {
-    QuadrelScene board("line-lock", true, QuadrelScene::Figures({"Quadrels/Figures/Single"}));
+    // No bonus on the board: a full one keeps the refill request in sight (a bonus on the cleared
+    // row would be paid and the request served at once).
+    const auto figures = QuadrelScene::Figures({"Quadrels/Figures/Single"});
+    QuadrelScene board("line-lock", true, [&figures](nlohmann::json& config) {
+        figures(config);
+        config["MaxBonusCount"] = 0;
+    });
     board.GiveBlocks(3);
     board.Spawn();
     board.LookAtBoard();

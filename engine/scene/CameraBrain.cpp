@@ -48,8 +48,10 @@ void CameraBrain::UpdateBrain(float deltaTime) {
 VirtualCamera* CameraBrain::ChooseLive() const {
     VirtualCamera* live = _live.Get();
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* candidate : GetObject().GetScene().FindComponents<VirtualCamera>()) {
-        if (!candidate->IsEnabled()) continue;
+    const Scene& scene = GetObject().GetScene();
+    for (VirtualCamera* candidate : VirtualCamera::Instances()) {
+        if (!candidate->HasObject() || &candidate->GetObject().GetScene() != &scene) continue;
+        if (!candidate->GetObject().IsActiveInHierarchy() || !candidate->IsEnabled()) continue;
         if (best == nullptr || candidate->GetPriority() > best->GetPriority()) best = candidate;
     }
     // A tie with the live camera keeps it, so equal priorities never flip the view.

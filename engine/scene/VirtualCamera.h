@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/scene/Component.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace engine::scene {
 
@@ -19,6 +21,20 @@ struct CameraLens {
 // active ones of a scene the camera brain makes the one of highest priority live.
 class VirtualCamera final : public Component {
 public:
+    VirtualCamera() { Live().push_back(this); }
+    VirtualCamera(const VirtualCamera& other) : Component(other), _priority(other._priority), _lens(other._lens) {
+        Live().push_back(this);
+    }
+    VirtualCamera& operator=(const VirtualCamera&) = delete;
+    ~VirtualCamera() override {
+        auto& live = Live();
+        live.erase(std::find(live.begin(), live.end(), this));
+    }
+
+    // Every virtual camera in being, in the order they were made: the camera brain picks from
+    // these each frame instead of walking every object of its scene.
+    [[nodiscard]] static const std::vector<VirtualCamera*>& Instances() { return Live(); }
+
     [[nodiscard]] int GetPriority() const { return _priority; }
     void SetPriority(int priority) { _priority = priority; }
     [[nodiscard]] const CameraLens& GetLens() const { return _lens; }
@@ -27,6 +43,11 @@ public:
     [[nodiscard]] std::unique_ptr<Component> Clone() const override { return std::make_unique<VirtualCamera>(*this); }
 
 private:
+    static std::vector<VirtualCamera*>& Live() {
+        static std::vector<VirtualCamera*> live;
+        return live;
+    }
+
     int _priority = 0;
     CameraLens _lens;
 };

@@ -9,7 +9,7 @@
 #include "Core/AutoBattles/AutoBattleStates/IsDuringAutoBattleService.h"
 #include "Core/Cameras/CoreCamerasService.h"
 #include "Core/PlayerLevels/PlayerLevelUpService.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanelService.h"
+#include "Core/Quadrels/Blasts/BlastPanelService.h"
 #include "Core/Quadrels/Hints/QuadrelHintService.h"
 #include "Infrastructure/ICoroutineRunner.h"
 #include "UI/UIMainService.h"

@@ -6,7 +6,7 @@
 #include "Core/Quadrels/QuadrelRewards/QuadrelRewardsService.h"
 
 #include "Core/Quadrels/QuadrelRequests.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanelService.h"
+#include "Core/Quadrels/Blasts/BlastPanelService.h"
 
 #include "Common/Analytics/ProxyAnalyticsService.h"
 #include "Common/Save/GameStateProvider.h"

@@ -4,7 +4,7 @@
 #include "Common/Configs/GameSettings.h"
 #include "Core/PlayerLevels/PlayerLevelsConfig.h"
 #include "Core/Quadrels/QuadrelRequests.h"
-#include "Core/Quadrels/SpecialFigures/MonoSpecialFigure.h"
+#include "Core/Quadrels/Blasts/MonoBlastFigure.h"
 #include "Core/UI/Quadrels/UIQuadrelTexts.h"
 
 #include "engine/core/Random.h"

@@ -8,8 +8,8 @@
 #include "Core/Quadrels/QuadrelComponents.h"
 #include "Core/Quadrels/QuadrelFieldProvider.h"
 #include "Core/Quadrels/QuadrelViews.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureData.h"
+#include "Core/Quadrels/Blasts/BlastComponents.h"
+#include "Core/Quadrels/Blasts/BlastData.h"
 #include "Infrastructure/AssetProvider.h"
 #include "UI/UIMainService.h"
 

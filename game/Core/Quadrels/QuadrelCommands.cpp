@@ -20,7 +20,7 @@
 #include "Core/Quadrels/QuadrelComponents.h"
 #include "Core/Quadrels/QuadrelFieldProvider.h"
 #include "Core/Quadrels/QuadrelViews.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureCommands.h"
+#include "Core/Quadrels/Blasts/BlastCommands.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Infrastructure/CameraProvider.h"
 #include "Inventories/InventoryService.h"

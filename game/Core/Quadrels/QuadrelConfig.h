@@ -3,7 +3,7 @@
 #include "Common/Ecs/Effects/EffectRequests.h"
 #include "Core/Quadrels/FigureCollectors/FigureCollectorTemplates.h"
 #include "Core/Quadrels/FigureSize.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureTemplates.h"
+#include "Core/Quadrels/Blasts/BlastTemplates.h"
 #include "Core/Shakes/ShakeEffectSystem.h"
 #include "Inventories/ItemConfig.h"
 

@@ -6,7 +6,7 @@
 #include "Core/Quadrels/FigureCollectors/FigureCollectorSystems.h"
 #include "Core/Quadrels/FigureSystems.h"
 #include "Core/Quadrels/InteractObjects/InteractObjectSystems.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureSystems.h"
+#include "Core/Quadrels/Blasts/BlastSystems.h"
 #include "Core/Quadrels/LineCollectors/LineCollector.h"
 
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 #include "Common/Ecs/EcsFactory.h"
 #include "Core/Quadrels/FigureCollectors/FigureCollectorComponents.h"
 #include "Core/Quadrels/QuadrelComponents.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
+#include "Core/Quadrels/Blasts/BlastComponents.h"
 
 #include <set>
 

@@ -2,7 +2,7 @@
 #include "Common/InventoryCounters/InventoryCountersHud.h"
 #include "Core/Pauses/OpenLevelPauseWindowButton.h"
 #include "Core/AutoBattles/BattleSpeeds/BattleSpeedServices.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanel.h"
+#include "Core/Quadrels/Blasts/BlastPanel.h"
 #include "Core/AutoBattles/UI/AutoBattleLabels.h"
 #include "Core/Tutorials/PlaceFigureTutorial.h"
 #include "Core/Quadrels/QuadrelRewards/QuadrelInfoPanel.h"

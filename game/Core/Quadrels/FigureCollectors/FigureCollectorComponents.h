@@ -1,6 +1,6 @@
 #pragma once
 #include "Common/Ecs/PackedEntity.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureData.h"
+#include "Core/Quadrels/Blasts/BlastData.h"
 
 #include "engine/scene/Handle.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "Common/Ecs/Inputs/InputComponents.h"
 #include "Common/Ecs/PackedEntity.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureData.h"
+#include "Core/Quadrels/Blasts/BlastData.h"
 
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"

@@ -1,6 +1,6 @@
 #include "Core/Quadrels/Hints/QuadrelHintService.h"
 
-#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
+#include "Core/Quadrels/Blasts/BlastComponents.h"
 
 #include "Common/Configs/DebugConfig.h"
 #include "Common/Ecs/EcsFactory.h"

@@ -5,7 +5,7 @@
 #include "Core/CoreStateMachines/CoreStateMachineService.h"
 #include "Core/CoreStateMachines/CoreStates.h"
 #include "Core/Quadrels/QuadrelComponents.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanelService.h"
+#include "Core/Quadrels/Blasts/BlastPanelService.h"
 #include "Core/UI/CoreGameHolders.h"
 #include "Core/UI/UIBattleButtons.h"
 #include "Core/UI/UIRequests.h"

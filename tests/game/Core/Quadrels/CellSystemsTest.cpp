@@ -1,8 +1,8 @@
 #include "Core/Quadrels/CellSystems.h"
 #include "Core/Quadrels/FigureCollectors/FigureCollectorComponents.h"
-#include "Core/Quadrels/SpecialFigures/MonoSpecialFigure.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureTemplates.h"
+#include "Core/Quadrels/Blasts/MonoBlastFigure.h"
+#include "Core/Quadrels/Blasts/BlastComponents.h"
+#include "Core/Quadrels/Blasts/BlastTemplates.h"
 #include "engine/scene/TemplateRegistry.h"
 
 #include "game/Core/Quadrels/QuadrelSceneHarness.h"

@@ -1,5 +1,5 @@
 #include "Core/Quadrels/Hints/QuadrelHintService.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
+#include "Core/Quadrels/Blasts/BlastComponents.h"
 
 #include "Core/CoreStateMachines/CoreStates.h"
 #include "game/Core/Quadrels/QuadrelSceneHarness.h"

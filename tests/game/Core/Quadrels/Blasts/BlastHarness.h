@@ -1,9 +1,9 @@
 #pragma once
 // The board with its bomb and rocket buttons: a real press of a button and the finger steered
 // until the special figure lies over a cell.
-#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanel.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanelService.h"
+#include "Core/Quadrels/Blasts/BlastComponents.h"
+#include "Core/Quadrels/Blasts/BlastPanel.h"
+#include "Core/Quadrels/Blasts/BlastPanelService.h"
 #include "game/Core/Quadrels/QuadrelSceneHarness.h"
 
 #include "engine/ui/RectTransform.h"

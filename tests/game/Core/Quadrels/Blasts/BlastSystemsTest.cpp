@@ -1,12 +1,12 @@
-#include "Core/Quadrels/SpecialFigures/SpecialFigureSystems.h"
+#include "Core/Quadrels/Blasts/BlastSystems.h"
 
 #include "Common/Configs/GameSettings.h"
 #include "Common/Ecs/Inputs/PlayerInputProvider.h"
 #include "Core/PlayerLevels/ExpService.h"
 #include "Core/PlayerLevels/PlayerLevelsConfig.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureFactory.h"
+#include "Core/Quadrels/Blasts/BlastFactory.h"
 #include "Infrastructure/AssetProvider.h"
-#include "game/Core/Quadrels/SpecialFigures/SpecialFigureHarness.h"
+#include "game/Core/Quadrels/Blasts/BlastHarness.h"
 
 #include <gtest/gtest.h>
 

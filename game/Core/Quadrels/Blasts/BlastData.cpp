@@ -1,7 +1,7 @@
-#include "Core/Quadrels/SpecialFigures/SpecialFigureData.h"
+#include "Core/Quadrels/Blasts/BlastData.h"
 
 #include "Common/Ecs/EcsFactory.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
+#include "Core/Quadrels/Blasts/BlastComponents.h"
 
 namespace Core::Quadrels::SpecialFigures {
 

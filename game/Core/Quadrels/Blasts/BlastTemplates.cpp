@@ -1,7 +1,7 @@
-#include "Core/Quadrels/SpecialFigures/SpecialFigureTemplates.h"
+#include "Core/Quadrels/Blasts/BlastTemplates.h"
 
 #include "Core/Quadrels/QuadrelTemplates.h"
-#include "Core/Quadrels/SpecialFigures/MonoSpecialFigure.h"
+#include "Core/Quadrels/Blasts/MonoBlastFigure.h"
 
 #include "engine/scene/Renderer.h"
 #include "engine/scene/SceneObject.h"

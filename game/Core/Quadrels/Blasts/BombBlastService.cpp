@@ -1,4 +1,4 @@
-#include "Core/Quadrels/SpecialFigures/BombSpecialFigureService.h"
+#include "Core/Quadrels/Blasts/BombBlastService.h"
 
 #include "Common/Ecs/EcsFactory.h"
 #include "Core/Quadrels/QuadrelComponents.h"

@@ -1,4 +1,4 @@
-#include "Core/Quadrels/SpecialFigures/SpecialFigureCommands.h"
+#include "Core/Quadrels/Blasts/BlastCommands.h"
 
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
@@ -9,9 +9,9 @@
 #include "Core/Quadrels/QuadrelComponents.h"
 #include "Core/Quadrels/QuadrelFieldProvider.h"
 #include "Core/Quadrels/QuadrelViews.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanel.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanelService.h"
+#include "Core/Quadrels/Blasts/BlastComponents.h"
+#include "Core/Quadrels/Blasts/BlastPanel.h"
+#include "Core/Quadrels/Blasts/BlastPanelService.h"
 #include "Infrastructure/CameraProvider.h"
 #include "Inventories/InventoryService.h"
 

@@ -1,4 +1,4 @@
-#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanel.h"
+#include "Core/Quadrels/Blasts/BlastPanel.h"
 
 #include "Common/Formats/EnumValue.h"
 #include "Common/Tweens/ScaleUpObject.h"

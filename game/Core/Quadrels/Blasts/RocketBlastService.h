@@ -2,8 +2,8 @@
 #include "Common/Ecs/PackedEntity.h"
 #include "Core/Levels/LevelService.h"
 #include "Core/Quadrels/QuadrelFieldProvider.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureData.h"
+#include "Core/Quadrels/Blasts/BlastComponents.h"
+#include "Core/Quadrels/Blasts/BlastData.h"
 
 #include "engine/di/Deps.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Core/Quadrels/SpecialFigures/SpecialFigureData.h"
+#include "Core/Quadrels/Blasts/BlastData.h"
 
 #include "engine/scene/Component.h"
 

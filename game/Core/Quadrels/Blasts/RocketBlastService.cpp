@@ -1,8 +1,8 @@
-#include "Core/Quadrels/SpecialFigures/RocketSpecialFigureService.h"
+#include "Core/Quadrels/Blasts/RocketBlastService.h"
 
 #include "Common/Ecs/EcsFactory.h"
 #include "Core/Quadrels/QuadrelComponents.h"
-#include "Core/Quadrels/SpecialFigures/MonoSpecialFigure.h"
+#include "Core/Quadrels/Blasts/MonoBlastFigure.h"
 
 #include <algorithm>
 

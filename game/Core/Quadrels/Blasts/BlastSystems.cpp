@@ -1,4 +1,4 @@
-#include "Core/Quadrels/SpecialFigures/SpecialFigureSystems.h"
+#include "Core/Quadrels/Blasts/BlastSystems.h"
 
 #include "Core/Quadrels/FigureSystems.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "Core/Levels/LevelService.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureFactory.h"
+#include "Core/Quadrels/Blasts/BlastFactory.h"
 #include "Infrastructure/CameraProvider.h"
 #include "Inventories/InventoryService.h"
 #include "UI/UIMainService.h"

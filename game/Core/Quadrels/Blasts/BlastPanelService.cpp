@@ -1,10 +1,10 @@
-#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanelService.h"
+#include "Core/Quadrels/Blasts/BlastPanelService.h"
 
 #include "Common/InventoryCounters/InventoryCountersHud.h"
 #include "Common/InventoryCounters/MainInventoryCounterHandler.h"
 #include "Common/Tweens/ScaleUpObject.h"
 #include "Common/Utils/PositionUtils.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanel.h"
+#include "Core/Quadrels/Blasts/BlastPanel.h"
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"

@@ -1,11 +1,11 @@
-#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanelService.h"
+#include "Core/Quadrels/Blasts/BlastPanelService.h"
 
 #include "Common/Ecs/Destroy/DestroyComponents.h"
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/InventoryCounters/InventoryCountersHud.h"
 #include "Common/InventoryCounters/MainInventoryCounterHandler.h"
 #include "Core/Quadrels/QuadrelComponents.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFiguresPanel.h"
+#include "Core/Quadrels/Blasts/BlastPanel.h"
 #include "Inventories/InventoryService.h"
 #include "game/Core/UI/RunHudTesting.h"
 

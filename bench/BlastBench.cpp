@@ -15,8 +15,8 @@
 #include "Core/Quadrels/QuadrelFeature.h"
 #include "Core/Quadrels/QuadrelFieldProvider.h"
 #include "Core/Quadrels/QuadrelViews.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureFactory.h"
+#include "Core/Quadrels/Blasts/BlastComponents.h"
+#include "Core/Quadrels/Blasts/BlastFactory.h"
 #include "Infrastructure/SystemFactory.h"
 #include "Scenes/GameScenes.h"
 

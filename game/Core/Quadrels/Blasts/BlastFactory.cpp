@@ -1,9 +1,9 @@
-#include "Core/Quadrels/SpecialFigures/SpecialFigureFactory.h"
+#include "Core/Quadrels/Blasts/BlastFactory.h"
 
 #include "Common/Ecs/EcsFactory.h"
 #include "Core/Quadrels/QuadrelComponents.h"
-#include "Core/Quadrels/SpecialFigures/MonoSpecialFigure.h"
-#include "Core/Quadrels/SpecialFigures/SpecialFigureComponents.h"
+#include "Core/Quadrels/Blasts/MonoBlastFigure.h"
+#include "Core/Quadrels/Blasts/BlastComponents.h"
 
 #include "engine/scene/SceneObject.h"
 

@@ -1,5 +1,7 @@
 #include "Cheats/CheatCanvasBuilder.h"
 
+#include "Infrastructure/ActiveSceneContainer.h"
+
 #include "Cheats/CheatCanvas.h"
 #include "Common/Utils/Helper.h"
 #include "Infrastructure/AssetProvider.h"
@@ -65,11 +67,8 @@ CheatCell& MakeCheatButton(engine::scene::Transform& parent, const std::string& 
 }
 
 Rewards::IRewardService& ActiveRewardService(engine::app::Application& application) {
-    auto& scenes = application.Scenes();
-    const auto* active = scenes.GetActiveScene();
-    for (auto* context : Common::Utils::Helper::FindOfType<engine::app::SceneContext>(scenes)) {
-        if (&context->GetObject().GetScene() != active || context->GetContainer() == nullptr) continue;
-        if (auto* service = context->GetContainer()->TryResolve<Rewards::IRewardService>()) return *service;
+    if (auto* scene = Infrastructure::ActiveSceneContainer(application)) {
+        if (auto* service = scene->TryResolve<Rewards::IRewardService>()) return *service;
     }
     auto* project = application.GetProjectContainer();
     if (project == nullptr) throw std::logic_error("A cheat was pressed before the project started");

@@ -1,5 +1,7 @@
 #include "Infrastructure/GameCommands.h"
 
+#include "Infrastructure/ActiveSceneContainer.h"
+
 #include "Common/Ads/AdsData.h"
 #include "Common/Ads/RewardedAdsService.h"
 #include "Common/Purchases/BuyPurchaseService.h"
@@ -55,16 +57,6 @@
 namespace Infrastructure {
 
 namespace {
-
-// The container of the active scene's installer; null outside the play scenes.
-engine::di::Container* ActiveSceneContainer(engine::app::Application& application) {
-    auto& scenes = application.Scenes();
-    const auto* active = scenes.GetActiveScene();
-    for (auto* context : Common::Utils::Helper::FindOfType<engine::app::SceneContext>(scenes)) {
-        if (&context->GetObject().GetScene() == active && context->GetContainer() != nullptr) return context->GetContainer();
-    }
-    return nullptr;
-}
 
 // The reward list of a file, read as a config holds it: item and level names resolve to assets.
 std::string ReadRewards(const std::string& file, AssetProvider& assets, Rewards::RewardDatas& rewards) {

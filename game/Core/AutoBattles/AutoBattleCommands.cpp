@@ -1,5 +1,7 @@
 #include "Core/AutoBattles/AutoBattleCommands.h"
 
+#include "Infrastructure/ActiveSceneContainer.h"
+
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
 #include "Common/Utils/Helper.h"
@@ -40,15 +42,7 @@ namespace {
 using AutoBattleStates::IsDuringAutoBattleType;
 using BattleRounds::IsDuringBattleRoundType;
 
-engine::di::Container* ActiveSceneContainer(engine::app::Application& application) {
-    auto& scenes = application.Scenes();
-    const auto* active = scenes.GetActiveScene();
-    for (auto* context : Common::Utils::Helper::FindOfType<engine::app::SceneContext>(scenes)) {
-        if (&context->GetObject().GetScene() == active && context->GetContainer() != nullptr) return context->GetContainer();
-    }
-    return nullptr;
-}
-
+using Infrastructure::ActiveSceneContainer;
 const char* Name(IsDuringAutoBattleType type) {
     switch (type) {
     case IsDuringAutoBattleType::Idle: return "Idle";

@@ -1,5 +1,7 @@
 #include "Core/Quadrels/QuadrelCommands.h"
 
+#include "Infrastructure/ActiveSceneContainer.h"
+
 #include "Core/Quadrels/Bonuses/BonusComponents.h"
 #include "Core/Quadrels/Bonuses/BonusFactory.h"
 
@@ -49,15 +51,7 @@ namespace {
 
 using Common::Ecs::EcsFactory;
 
-engine::di::Container* ActiveScene(engine::app::Application& application) {
-    auto& scenes = application.Scenes();
-    const auto* active = scenes.GetActiveScene();
-    for (auto* context : Common::Utils::Helper::FindOfType<engine::app::SceneContext>(scenes)) {
-        if (&context->GetObject().GetScene() == active && context->GetContainer() != nullptr) return context->GetContainer();
-    }
-    return nullptr;
-}
-
+using Infrastructure::ActiveSceneContainer;
 // The slot entity of that index; -1 when there is none.
 engine::ecs::Entity FindSlot(engine::ecs::World& world, int index) {
     auto& slots = world.GetPool<FigureSlot>();
@@ -182,7 +176,7 @@ void RegisterQuadrelCommands(engine::app::ScriptRunner& runner, engine::app::App
 
     runner.AddCommand("print-board", [&runner, &application](std::span<const std::string> args) -> std::string {
         if (!args.empty()) return "usage: print-board";
-        auto* scene = ActiveScene(application);
+        auto* scene = ActiveSceneContainer(application);
         runner.Out() << (scene != nullptr && scene->TryResolve<QuadrelFieldProvider>() != nullptr ? DescribeBoard(*scene)
                                                                                                   : "board none\n");
         runner.Out().flush();
@@ -203,7 +197,7 @@ void RegisterQuadrelCommands(engine::app::ScriptRunner& runner, engine::app::App
             values[i] = static_cast<int>(value);
         }
         if (finger->Down || input.TouchCount() > 0 || input.HasPendingTouch(0)) return fmt::format("{}: the finger is down already", name);
-        auto* scene = ActiveScene(application);
+        auto* scene = ActiveSceneContainer(application);
         auto* field = scene != nullptr ? scene->TryResolve<QuadrelFieldProvider>() : nullptr;
         if (field == nullptr || field->GetFieldCells() == nullptr) return fmt::format("{}: no board", name);
         auto& world = scene->Resolve<Common::Ecs::Shared::SharedDataProvider>().World();

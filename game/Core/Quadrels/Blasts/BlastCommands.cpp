@@ -1,5 +1,7 @@
 #include "Core/Quadrels/Blasts/BlastCommands.h"
 
+#include "Infrastructure/ActiveSceneContainer.h"
+
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/Shared/SharedDataProvider.h"
 #include "Common/Ecs/ViewComponents.h"
@@ -38,15 +40,7 @@ namespace {
 
 using Common::Ecs::EcsFactory;
 
-engine::di::Container* ActiveScene(engine::app::Application& application) {
-    auto& scenes = application.Scenes();
-    const auto* active = scenes.GetActiveScene();
-    for (auto* context : Common::Utils::Helper::FindOfType<engine::app::SceneContext>(scenes)) {
-        if (&context->GetObject().GetScene() == active && context->GetContainer() != nullptr) return context->GetContainer();
-    }
-    return nullptr;
-}
-
+using Infrastructure::ActiveSceneContainer;
 // The special figure that is being dragged, or null.
 Common::Ecs::PackedEntityPtr HeldFigure(engine::ecs::World& world) {
     engine::ecs::Entity figure = 0;
@@ -77,7 +71,7 @@ void RegisterSpecialFigureCommands(engine::app::ScriptRunner& runner, engine::ap
             cell[i] = static_cast<int>(value);
         }
         if (input.TouchCount() > 0 || input.HasPendingTouch(finger->FingerId())) return "special: the finger is down already";
-        auto* scene = ActiveScene(application);
+        auto* scene = ActiveSceneContainer(application);
         auto* field = scene != nullptr ? scene->TryResolve<QuadrelFieldProvider>() : nullptr;
         auto* panels = scene != nullptr ? scene->TryResolve<SpecialFiguresPanelService>() : nullptr;
         if (field == nullptr || field->GetFieldCells() == nullptr || panels == nullptr) return "special: no board";

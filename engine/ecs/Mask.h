@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace engine::ecs {
@@ -21,9 +24,33 @@ private:
     friend class World;
     explicit Mask(World& world) : _world(&world) {}
 
+    // Systems build their masks every run: a few ids stay inline so finding the cached filter
+    // allocates nothing.
+    class Ids {
+    public:
+        void Push(int id) {
+            if (_count < kInline) {
+                _inline[_count] = id;
+            } else {
+                if (_count == kInline) _more.assign(_inline.begin(), _inline.end());
+                _more.push_back(id);
+            }
+            ++_count;
+        }
+        [[nodiscard]] std::span<int> View() {
+            return _count <= kInline ? std::span<int>(_inline.data(), _count) : std::span<int>(_more);
+        }
+
+    private:
+        static constexpr std::size_t kInline = 6;
+        std::array<int, kInline> _inline{};
+        std::size_t _count = 0;
+        std::vector<int> _more;
+    };
+
     World* _world;
-    std::vector<int> _include;
-    std::vector<int> _exclude;
+    Ids _include;
+    Ids _exclude;
 };
 
 } // namespace engine::ecs

@@ -18,19 +18,19 @@ namespace {
 
 constexpr std::int16_t kMaxGen = std::numeric_limits<std::int16_t>::max();
 
-std::size_t HashMask(const std::vector<int>& include, const std::vector<int>& exclude) {
+std::size_t HashMask(std::span<const int> include, std::span<const int> exclude) {
     std::size_t hash = include.size() * 31 + exclude.size();
     for (const int id : include) hash = hash * 314159 + std::hash<int>{}(id);
     for (const int id : exclude) hash = hash * 314159 + std::hash<int>{}(-id - 1);
     return hash;
 }
 
-void SortUnique(std::vector<int>& ids) {
+std::span<int> SortUnique(std::span<int> ids) {
     std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids.first(static_cast<std::size_t>(std::unique(ids.begin(), ids.end()) - ids.begin()));
 }
 
-bool SameIds(const std::vector<const IPool*>& pools, const std::vector<int>& ids) {
+bool SameIds(const std::vector<const IPool*>& pools, std::span<const int> ids) {
     return std::equal(pools.begin(), pools.end(), ids.begin(), ids.end(),
                       [](const IPool* pool, int id) { return pool->GetId() == id; });
 }
@@ -141,9 +141,9 @@ void World::RegisterPool(std::unique_ptr<IPool> pool, std::size_t typeId) {
     _hooks.emplace_back();
 }
 
-ecs::Filter& World::GetFilter(std::vector<int> include, std::vector<int> exclude) {
-    SortUnique(include);
-    SortUnique(exclude);
+ecs::Filter& World::GetFilter(std::span<int> include, std::span<int> exclude) {
+    include = SortUnique(include);
+    exclude = SortUnique(exclude);
     if (include.empty()) throw std::logic_error("filter includes no component");
     for (const int id : exclude) {
         if (std::binary_search(include.begin(), include.end(), id)) {
@@ -196,7 +196,7 @@ void World::NotifyWide(Entity e, std::size_t pool, const std::uint64_t* bits, bo
 }
 
 Filter& Mask::End() {
-    return _world->GetFilter(std::move(_include), std::move(_exclude));
+    return _world->GetFilter(_include.View(), _exclude.View());
 }
 
 void World::GrowBitWords(std::size_t words) {

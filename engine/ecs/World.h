@@ -72,7 +72,8 @@ private:
     template <class T>
     Pool<T>& CreatePool(std::size_t typeId);
     void RegisterPool(std::unique_ptr<IPool> pool, std::size_t typeId);
-    ecs::Filter& GetFilter(std::vector<int> include, std::vector<int> exclude);
+    // Sorts the ids in place.
+    ecs::Filter& GetFilter(std::span<int> include, std::span<int> exclude);
 
     // Called by a pool after it stored a component.
     void OnComponentAdded(Entity e, int poolId);
@@ -154,13 +155,13 @@ Mask World::Filter() {
 
 template <class T>
 Mask& Mask::Inc() {
-    _include.push_back(_world->GetPool<T>().GetId());
+    _include.Push(_world->GetPool<T>().GetId());
     return *this;
 }
 
 template <class T>
 Mask& Mask::Exc() {
-    _exclude.push_back(_world->GetPool<T>().GetId());
+    _exclude.Push(_world->GetPool<T>().GetId());
     return *this;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,9 +23,11 @@ public:
     // Called once before the first Update.
     virtual void Start() {}
     // Per frame, after the scene containers' ticks; only while enabled and active in the hierarchy.
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // These bodies run only for a class that leaves the hook as it is: they mark it idle so the
+    // frame walk stops calling it. An override must not call them.
+    virtual void Update() { _idleHooks |= kUpdateBit; }
+    virtual void LateUpdate() { _idleHooks |= kLateUpdateBit; }
+    virtual void FixedUpdate() { _idleHooks |= kFixedUpdateBit; }
     virtual void OnDisable() {}
     // Called once before the component goes away (object destroyed, component removed, scene unloaded).
     virtual void OnDestroy() {}
@@ -47,6 +50,10 @@ protected:
     // Copies the settings only: the copy belongs to no object yet and has a life of its own.
     Component(const Component& other) : _enabled(other._enabled) {}
 
+    static constexpr std::uint8_t kUpdateBit = 1;
+    static constexpr std::uint8_t kLateUpdateBit = 2;
+    static constexpr std::uint8_t kFixedUpdateBit = 4;
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -59,6 +66,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enableNotified = false;
+    std::uint8_t _idleHooks = 0;
 };
 
 } // namespace engine::scene

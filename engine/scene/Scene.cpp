@@ -149,19 +149,25 @@ void Scene::AdoptObject(std::unique_ptr<SceneObject> object) {
 void Scene::Update() {
     // Index loops: a component may create objects while it is updated.
     for (size_t i = 0; i < _registry.size(); ++i) {
-        if (SceneObject* object = _registry[i]) object->UpdateAll();
+        if (SceneObject* object = _registry[i]; object != nullptr && object->TakesHook(Component::kUpdateBit)) {
+            object->UpdateAll();
+        }
     }
 }
 
 void Scene::LateUpdate() {
     for (size_t i = 0; i < _registry.size(); ++i) {
-        if (SceneObject* object = _registry[i]) object->LateUpdateAll();
+        if (SceneObject* object = _registry[i]; object != nullptr && object->TakesHook(Component::kLateUpdateBit)) {
+            object->LateUpdateAll();
+        }
     }
 }
 
 void Scene::FixedUpdate() {
     for (size_t i = 0; i < _registry.size(); ++i) {
-        if (SceneObject* object = _registry[i]) object->FixedUpdateAll();
+        if (SceneObject* object = _registry[i]; object != nullptr && object->TakesHook(Component::kFixedUpdateBit)) {
+            object->FixedUpdateAll();
+        }
     }
 }
 

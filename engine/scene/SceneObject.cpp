@@ -143,6 +143,8 @@ void SceneObject::CopySettingsFrom(const SceneObject& original) {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     if (!component) throw std::invalid_argument("A null component can't be added to " + _name);
     ++_structureEpoch;
+    _lookups.clear();
+    _idleHooks = 0;
     component->_object = this;
     Component& ref = *component;
     _components.push_back(std::move(component));
@@ -162,6 +164,7 @@ void SceneObject::RemoveComponent(Component& component) {
     const auto index = static_cast<size_t>(it - _components.begin());
     auto owned = std::move(*it);
     _components.erase(it);
+    _lookups.clear();
     ++_structureEpoch;
     // Unsigned wrap-around is intended: the loop's increment brings the cursor back to 0.
     if (_iterating && index <= _cursor) --_cursor;
@@ -246,12 +249,20 @@ void SceneObject::SyncEnabled(Component& component) {
     }
 }
 
+// A component whose class leaves a hook as it is marks it idle on its first call (see Component);
+// an object all of whose components are idle for a hook is skipped for it from then on.
 void SceneObject::UpdateAll() {
-    if (!_activeInHierarchy || _destroyPending) return;
+    if (!_activeInHierarchy || _destroyPending || (_idleHooks & Component::kUpdateBit) != 0) return;
     _iterating = true;
+    bool idle = true;
     for (_cursor = 0; _cursor < _components.size(); ++_cursor) {
-        if (!_activeInHierarchy || _destroyPending) break;
+        if (!_activeInHierarchy || _destroyPending) {
+            idle = false;
+            break;
+        }
         Component& c = *_components[_cursor];
+        if ((c._idleHooks & Component::kUpdateBit) != 0) continue;
+        idle = false;
         if (!c._enabled || !c._awoken) continue;
         if (!c._started) {
             c._started = true;
@@ -261,28 +272,29 @@ void SceneObject::UpdateAll() {
         c.Update();
     }
     _iterating = false;
+    if (idle) _idleHooks |= Component::kUpdateBit;
 }
 
-void SceneObject::LateUpdateAll() {
-    if (!_activeInHierarchy || _destroyPending) return;
-    _iterating = true;
-    for (_cursor = 0; _cursor < _components.size(); ++_cursor) {
-        if (!_activeInHierarchy || _destroyPending) break;
-        Component& c = *_components[_cursor];
-        if (c._enabled && c._started) c.LateUpdate();
-    }
-    _iterating = false;
-}
+void SceneObject::LateUpdateAll() { RunHook(Component::kLateUpdateBit, &Component::LateUpdate); }
 
-void SceneObject::FixedUpdateAll() {
-    if (!_activeInHierarchy || _destroyPending) return;
+void SceneObject::FixedUpdateAll() { RunHook(Component::kFixedUpdateBit, &Component::FixedUpdate); }
+
+void SceneObject::RunHook(std::uint8_t bit, void (Component::*hook)()) {
+    if (!_activeInHierarchy || _destroyPending || (_idleHooks & bit) != 0) return;
     _iterating = true;
+    bool idle = true;
     for (_cursor = 0; _cursor < _components.size(); ++_cursor) {
-        if (!_activeInHierarchy || _destroyPending) break;
+        if (!_activeInHierarchy || _destroyPending) {
+            idle = false;
+            break;
+        }
         Component& c = *_components[_cursor];
-        if (c._enabled && c._started) c.FixedUpdate();
+        if ((c._idleHooks & bit) != 0) continue;
+        idle = false;
+        if (c._enabled && c._started) (c.*hook)();
     }
     _iterating = false;
+    if (idle) _idleHooks |= bit;
 }
 
 } // namespace engine::scene

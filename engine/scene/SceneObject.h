@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -77,10 +78,21 @@ public:
         if constexpr (std::is_same_v<T, Transform>) {
             return _transform.get();
         } else {
-            for (const auto& c : _components) {
-                if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            // Views look up their neighbours every frame: each type's answer is kept until the
+            // object's components change, so a cast over the list is paid once.
+            const std::type_info* key = &typeid(T);
+            for (const auto& [type, found] : _lookups) {
+                if (type == key) return static_cast<T*>(found);
             }
-            return nullptr;
+            T* found = nullptr;
+            for (const auto& c : _components) {
+                if (auto* typed = dynamic_cast<T*>(c.get())) {
+                    found = typed;
+                    break;
+                }
+            }
+            _lookups.emplace_back(key, const_cast<void*>(static_cast<const void*>(found)));
+            return found;
         }
     }
 
@@ -179,6 +191,11 @@ private:
     void UpdateAll();
     void LateUpdateAll();
     void FixedUpdateAll();
+    void RunHook(std::uint8_t bit, void (Component::*hook)());
+    // Checked by the scene's walk before the call, so an object with nothing to run costs a load.
+    [[nodiscard]] bool TakesHook(std::uint8_t bit) const {
+        return _activeInHierarchy && !_destroyPending && (_idleHooks & bit) == 0;
+    }
     void AwakeAll();
 
     static inline std::uint64_t _structureEpoch = 1;
@@ -195,6 +212,11 @@ private:
     std::shared_ptr<const bool> _life = std::make_shared<const bool>(true);
     std::unique_ptr<Transform> _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    // GetComponent's answers by type (null included) since the components last changed.
+    mutable std::vector<std::pair<const std::type_info*, void*>> _lookups;
+    // Frame hooks (Component::HookBit) that no component here overrides: the scene's walk skips
+    // the object for them.
+    std::uint8_t _idleHooks = 0;
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
     // Position in the scene's update list.

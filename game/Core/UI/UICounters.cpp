@@ -27,6 +27,7 @@ void UIStatCell::UpdateView(const std::string& text) {
 }
 
 void UICharacterStats::Setup(const Views& views) {
+    _shown.reset();
     _finalAttackCell = engine::scene::Handle(views.FinalAttackCell);
     _finalHpCell = engine::scene::Handle(views.FinalHpCell);
     _hpPercentText = engine::scene::Handle(views.HpPercentText);
@@ -41,6 +42,9 @@ int UICharacterStats::HpPercent(float currentHp, float finalHp) {
 }
 
 void UICharacterStats::UpdateView(float currentHp, float finalHp, float finalDefense, float finalAttack) {
+    const std::array<float, 4> stats{currentHp, finalHp, finalDefense, finalAttack};
+    if (_shown == stats) return;
+    _shown = stats;
     const auto form = [](float value) { return StatFormatUtils::GetStringFromDouble(value, false); };
     if (auto* cell = _finalAttackCell.Get()) cell->UpdateView(form(finalAttack));
     if (auto* cell = _finalDefenseCell.Get()) cell->UpdateView(form(finalDefense));

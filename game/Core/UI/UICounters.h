@@ -3,6 +3,8 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Text.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace Core::UI::HealthBars {
@@ -70,6 +72,8 @@ private:
     engine::scene::Handle<engine::ui::Text> _hpPercentText;
     engine::scene::Handle<HealthBars::ProgressBarUI> _hpProgressBar;
     engine::scene::Handle<UIStatCell> _finalDefenseCell;
+    // What the panel shows, so a frame with the same stats formats nothing.
+    std::optional<std::array<float, 4>> _shown;
 };
 
 } // namespace Core::UI

@@ -71,6 +71,20 @@ TEST_F(FilterTest, SameTypeSetGivesTheSameFilterWhateverTheOrder) {
     EXPECT_EQ(&a.GetWorld(), &_world);
 }
 
+template <int N>
+struct Tag {};
+
+TEST_F(FilterTest, ALongMaskFindsTheSameFilterWhateverTheOrder) {
+    Filter& a = _world.Filter<Unit, Tag<1>, Tag<2>, Tag<3>, Tag<4>, Tag<5>, Tag<6>, Tag<7>>()
+                    .Exc<Stunned>().Exc<Shielded>().End();
+    Filter& b = _world.Filter<Tag<7>, Tag<6>, Tag<5>, Tag<4>, Tag<3>, Tag<2>, Tag<1>, Unit, Tag<7>>()
+                    .Exc<Shielded>().Exc<Stunned>().End();
+    EXPECT_EQ(&a, &b);
+    EXPECT_EQ(a.GetIncluded().size(), 8u);
+    EXPECT_EQ(a.GetExcluded().size(), 2u);
+    EXPECT_NE(&a, (&_world.Filter<Unit, Tag<1>, Tag<2>, Tag<3>, Tag<4>, Tag<5>, Tag<6>>().Exc<Stunned>().Exc<Shielded>().End()));
+}
+
 TEST_F(FilterTest, RejectsMasksThatCannotMatch) {
     EXPECT_THROW((void)_world.Filter<>().Exc<Unit>().End(), std::logic_error);
     EXPECT_THROW((void)_world.Filter<Unit>().Exc<Unit>().End(), std::logic_error);

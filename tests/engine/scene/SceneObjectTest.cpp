@@ -151,6 +151,71 @@ TEST_F(SceneObjectTest, ComponentLookupsWalkTheHierarchyDepthFirst) {
     EXPECT_EQ(root.GetComponent<engine::scene::Transform>(), &root.GetTransform());
 }
 
+// A second base next to Component, as views implementing a holder interface have it.
+struct Holder {
+    virtual ~Holder() = default;
+};
+class HeldMarker final : public Component, public Holder {};
+
+TEST_F(SceneObjectTest, ALookupSeesEveryComponentAddedOrRemovedSinceItWasLastAsked) {
+    auto& object = scene.CreateObject("o");
+    EXPECT_EQ(object.GetComponent<Holder>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+
+    auto& held = object.AddComponent<HeldMarker>();
+    auto& marker = object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetComponent<Holder>(), static_cast<Holder*>(&held));
+    EXPECT_EQ(object.GetComponent<HeldMarker>(), &held);
+    EXPECT_EQ(object.GetComponent<Marker>(), &marker);
+
+    auto& second = object.AddComponent<HeldMarker>();
+    EXPECT_EQ(object.GetComponent<Holder>(), static_cast<Holder*>(&held)) << "the first one added stays the answer";
+    object.RemoveComponent(held);
+    EXPECT_EQ(object.GetComponent<Holder>(), static_cast<Holder*>(&second));
+    object.RemoveComponent(second);
+    EXPECT_EQ(object.GetComponent<Holder>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Marker>(), &marker);
+}
+
+// Overrides Update only; its LateUpdate and FixedUpdate are the empty ones.
+class UpdateCounter final : public Component {
+public:
+    explicit UpdateCounter(int& updates) : _updates(updates) {}
+    void Update() override { ++_updates; }
+
+private:
+    int& _updates;
+};
+
+TEST_F(SceneObjectTest, AnObjectWhoseComponentsLeaveAHookEmptyStillRunsOnesAddedOrEnabledLater) {
+    auto& object = scene.CreateObject("o");
+    object.AddComponent<Marker>();
+    int updates = 0;
+    auto& counter = object.AddComponent<UpdateCounter>(updates);
+    counter.SetEnabled(false);
+    scene.Awake();
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        scene.FixedUpdate();
+    }
+    EXPECT_EQ(updates, 0);
+    counter.SetEnabled(true);
+    for (int frame = 0; frame < 2; ++frame) {
+        Frame();
+        scene.FixedUpdate();
+    }
+    EXPECT_EQ(updates, 2) << "a disabled override is not taken for an empty hook";
+
+    // Marker's hooks and the counter's late ones are empty by now: a component added after that
+    // still gets them.
+    object.AddComponent<Recorder>(log, "late");
+    Take();
+    Frame();
+    scene.FixedUpdate();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate", "late.FixedUpdate"}));
+    EXPECT_EQ(updates, 3);
+}
+
 TEST_F(SceneObjectTest, LayersOutsideTheRangeAreRefused) {
     auto& object = scene.CreateObject("o");
     for (const int layer : {-1, 32}) EXPECT_THROW(object.SetLayer(layer), std::invalid_argument) << layer;

@@ -64,9 +64,9 @@ void BuildCoreSceneAnchors(engine::scene::Scene& scene, Common::Ecs::Shared::Cor
         sceneData.FigureSlotsList.push_back(&slot);
     }
     sceneData.QuadrelFigureCounterPointRef =
-        Handle<Transform>(&Point(board, "FigureCounterPoint", {-4, 0, 5}).GetTransform());
+        Handle<Transform>(&Point(board, "FigureCounterPoint", {-4, 0, 5.05F}).GetTransform());
     sceneData.QuadrelPlayerLevelBarPointRef =
-        Handle<Transform>(&Point(board, "PlayerLevelBarPoint", {0, 0, 5}).GetTransform());
+        Handle<Transform>(&Point(board, "PlayerLevelBarPoint", {0, 0, 5.4F}).GetTransform());
 }
 
 } // namespace Core

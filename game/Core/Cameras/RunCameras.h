@@ -17,10 +17,10 @@ inline constexpr const char* QuadrelCameraName = "QuadrelCamera";
 inline constexpr const char* BattlefieldRootName = "Battlefield";
 inline constexpr const char* QuadrelBoardRootName = "QuadrelBoard";
 // Where a view stands from the root it frames: straight in front, looking along +z.
-inline constexpr glm::vec3 ViewOffset{0.0F, 0.0F, -10.0F};
+inline constexpr glm::vec3 ViewOffset{0.0F, 0.0F, -12.0F};
 // The board view stands 10 units above its root, a little toward the slots, looking straight down
 // with +z up the screen, so a touch 10 units in front of it lies on the board.
-inline constexpr glm::vec3 QuadrelViewOffset{0.0F, 10.0F, -1.6F};
+inline constexpr glm::vec3 QuadrelViewOffset{0.0F, 10.0F, -1.3F};
 // Wide enough to frame the grid and the slots on a portrait screen from that height.
 inline constexpr float QuadrelViewFieldOfView = 80.0F;
 

@@ -29,6 +29,9 @@ struct Look {
     // Seconds of the attack and the share of it at which the hit lands.
     float AttackTime;
     float HitAt;
+    // The side the unit faces, +1 right (the hero) or -1 left (its enemies): attackers stand
+    // there and shots leave from there.
+    float Facing = -1;
 };
 
 std::shared_ptr<const engine::animation::AnimatorController> MakeController(const Look& look) {
@@ -135,10 +138,10 @@ void Build(SceneObject& root, const Look& look, engine::core::RoutineRunner& rou
     unit.UIStatusEffectsDummy = Handle<Transform>(&Dummy(root, "UIStatusEffectsDummy", {0, h * 0.95F, 0}));
     unit.CenterPointDummy = Handle<Transform>(&Dummy(root, "CenterPointDummy", {0, 0, 0}));
     unit.FlyTextDummy = Handle<Transform>(&Dummy(root, "FlyTextDummy", {0, h * 0.6F, 0}));
-    unit.EnemyMeleeAttackDummy = Handle<Transform>(&Dummy(root, "EnemyMeleeAttackDummy", {-h * 0.8F, 0, 0}));
+    unit.EnemyMeleeAttackDummy = Handle<Transform>(&Dummy(root, "EnemyMeleeAttackDummy", {look.Facing * h * 0.8F, 0, 0}));
     unit.UnderUnitEffectDummy = Handle<Transform>(&Dummy(root, "UnderUnitEffectDummy", {0, -h * 0.5F, 0}));
     unit.AboveUnitEffectDummy = Handle<Transform>(&Dummy(root, "AboveUnitEffectDummy", {0, h * 0.7F, 0}));
-    unit.SetSpawnProjectileDummy(&Dummy(root, "SpawnProjectileDummy", {h * 0.4F, h * 0.1F, 0}));
+    unit.SetSpawnProjectileDummy(&Dummy(root, "SpawnProjectileDummy", {look.Facing * h * 0.4F, h * 0.1F, 0}));
     unit.AnimatorProvider = Handle<Common::Animators::AnimatorProvider>(&provider);
     unit.Renderer = Handle<engine::scene::Renderer>(&body);
     unit.HitEffectData = HitEffect();
@@ -169,7 +172,7 @@ void RegisterUnitTemplates(engine::di::Container& container) {
     auto& templates = container.Resolve<engine::scene::TemplateRegistry>();
     auto& routines = container.Resolve<engine::core::RoutineRunner>();
     const auto overlays = std::make_shared<StatusOverlays>(container.TryResolve<Infrastructure::AssetProvider>());
-    RegisterUnit(templates, routines, HeroTemplateName, {"unit_hero", 1.2F, 0.6F, 0.5F}, overlays);
+    RegisterUnit(templates, routines, HeroTemplateName, {"unit_hero", 1.2F, 0.6F, 0.5F, 1}, overlays);
     RegisterUnit(templates, routines, SlimeTemplateName, {"unit_slime", 0.9F, 0.6F, 0.5F}, overlays);
     RegisterUnit(templates, routines, ArcherTemplateName, {"unit_archer", 1.0F, 0.6F, 0.6F}, overlays);
     RegisterUnit(templates, routines, BruteTemplateName, {"unit_brute", 1.6F, 0.8F, 0.6F}, overlays);

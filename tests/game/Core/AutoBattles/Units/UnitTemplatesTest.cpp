@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 namespace {
 
@@ -53,6 +54,11 @@ TEST(UnitTemplates, EachFighterHasItsPointsStatesAndPicturesFromTheSpriteTable) 
             EXPECT_NE(dummy->Get(), nullptr);
         }
         EXPECT_NE(&unit->SpawnProjectileDummy(), &unit->GetTransform());
+        // The hero faces right and its enemies left: a melee attacker stands in front of its
+        // target, and shots leave from the front.
+        const float front = std::string_view(name) == HeroTemplateName ? 1.0F : -1.0F;
+        EXPECT_GT(front * unit->EnemyMeleeAttackDummy->GetLocalPosition().x, 0);
+        EXPECT_GT(front * unit->SpawnProjectileDummy().GetLocalPosition().x, 0);
         ASSERT_NE(unit->AnimatorProvider.Get(), nullptr);
         const auto* animator = unit->ViewDummy->GetObject().GetComponent<engine::animation::Animator>();
         ASSERT_NE(animator, nullptr);

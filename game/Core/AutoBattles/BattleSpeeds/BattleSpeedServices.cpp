@@ -105,7 +105,8 @@ glm::vec3 BattleSpeedHud::CanNotChangeSpeedHintPosition() const {
 
 BattleSpeedHud& BuildBattleSpeedHud(engine::scene::SceneObject& parent) {
     auto& root = parent.CreateChild("BattleSpeedHud");
-    ::UI::WindowParts::Rect(root, {180, 96}, {0, 0});
+    // Bottom right, on the row of the run's buttons and clear of them, off the fighters.
+    ::UI::WindowParts::Rect(root, {180, 96}, {265, -470});
     auto& hud = root.AddComponent<BattleSpeedHud>();
     auto& button = ::UI::WindowParts::PictureButton(root, "ChangeSpeedButton", "button_speed", {180, 96}, {0, 0}, nullptr);
     auto& text = ::UI::WindowParts::Label(button.GetObject(), "SpeedText", {100, 80}, {30, 0}, 40, "x1");

@@ -26,11 +26,29 @@ using engine::scene::SceneObject;
 constexpr int PerkCellCount = 3;
 constexpr const char* PerkCellTemplate = "UISelectPerkCell";
 
-// A rarity or selection frame over the whole card, shown by the cell when it applies.
-SceneObject& RarityFrame(SceneObject& parent, const char* name, const char* sprite) {
+// A rarity or selection border round the whole card, shown by the cell when it applies; the card's
+// picture and texts stay readable inside it.
+SceneObject& RarityFrame(SceneObject& parent, const char* name, const char* sprite, const glm::vec4& color,
+                         float thickness) {
     auto& object = parent.CreateChild(name);
     object.AddComponent<engine::ui::RectTransform>().Stretch();
-    Picture(object, sprite);
+    struct Side {
+        const char* Name;
+        glm::vec2 AnchorMin, AnchorMax, Size;
+    };
+    for (const Side& side : {Side{"Top", {0, 1}, {1, 1}, {0, thickness}}, Side{"Bottom", {0, 0}, {1, 0}, {0, thickness}},
+                             Side{"Left", {0, 0}, {0, 1}, {thickness, 0}}, Side{"Right", {1, 0}, {1, 1}, {thickness, 0}}}) {
+        auto& strip = object.CreateChild(side.Name);
+        auto& rect = strip.AddComponent<engine::ui::RectTransform>();
+        rect.AnchorMin = side.AnchorMin;
+        rect.AnchorMax = side.AnchorMax;
+        // Inside the card: each strip's pivot sits on its own edge.
+        rect.Pivot = {side.AnchorMin.x == side.AnchorMax.x ? side.AnchorMin.x : 0.5F,
+                      side.AnchorMin.y == side.AnchorMax.y ? side.AnchorMin.y : 0.5F};
+        rect.SizeDelta = side.Size;
+        rect.AnchoredPosition = {0, 0};
+        Frame(strip, sprite, color);
+    }
     object.SetActive(false);
     return object;
 }
@@ -41,16 +59,16 @@ UISelectPerkCell& BuildPerkCell(SceneObject& root) {
     Frame(root, "cell_frame", CellColor, true);
     UISelectPerkCell::Views views;
     views.Button = &root.AddComponent<engine::ui::Button>();
-    views.CommonView = &RarityFrame(root, "CommonView", "frame_common");
-    views.RareView = &RarityFrame(root, "RareView", "frame_rare");
-    views.LegendaryView = &RarityFrame(root, "LegendaryView", "frame_legendary");
-    views.MythicView = &RarityFrame(root, "MythicView", "frame_mythic");
+    views.CommonView = &RarityFrame(root, "CommonView", "frame_common", {0.62F, 0.66F, 0.74F, 1}, 6);
+    views.RareView = &RarityFrame(root, "RareView", "frame_rare", {0.25F, 0.55F, 0.95F, 1}, 6);
+    views.LegendaryView = &RarityFrame(root, "LegendaryView", "frame_legendary", {1.0F, 0.65F, 0.1F, 1}, 6);
+    views.MythicView = &RarityFrame(root, "MythicView", "frame_mythic", {0.7F, 0.3F, 0.95F, 1}, 6);
     auto& icon = root.CreateChild("Icon");
     Rect(icon, {110, 110}, {0, 70});
     views.Icon = &Picture(icon, "");
     views.Title = &Label(root, "Title", {190, 50}, {0, -15}, 30);
     views.Description = &Label(root, "Description", {190, 90}, {0, -90}, 22);
-    views.SelectView = &RarityFrame(root, "SelectView", "frame_selected");
+    views.SelectView = &RarityFrame(root, "SelectView", "frame_selected", {0.35F, 0.9F, 0.45F, 1}, 10);
     auto& cell = root.AddComponent<UISelectPerkCell>();
     cell.Setup(views);
     return cell;

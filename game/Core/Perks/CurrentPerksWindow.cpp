@@ -65,9 +65,12 @@ CurrentPerksPanel& BuildCurrentPerksPanel(SceneObject& parent, ::UI::UIMain& uiM
     return panel;
 }
 
+// Over the run's victory and defeat windows, whose buttons open it.
+constexpr int CurrentPerksSortingOrder = 115;
+
 void RegisterCurrentPerksWindow(::UI::UIMain& uiMain) {
     uiMain.AddPrefab<CurrentPerksWindow>("CurrentPerksWindow", [&uiMain](SceneObject& root) {
-        PopupRoot(root);
+        PopupRoot(root, CurrentPerksSortingOrder);
         auto& window = root.AddComponent<CurrentPerksWindow>();
         auto& frame = root.CreateChild("Frame");
         Rect(frame, {700, 700});

@@ -7,11 +7,13 @@
 #include "Core/Pauses/UI/LevelPauseWindow.h"
 #include "Core/Pauses/UI/PauseWindowTemplates.h"
 #include "Core/PlayerLevels/UISelectPerksContent.h"
+#include "Core/RunEnds/RunEndWindows.h"
 #include "game/Core/PlayerLevels/PlayerLevelsTesting.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,17 @@ TEST_F(CurrentPerksPanelServiceTest, ThePauseWindowListsTheRunsPerks) {
         if (cell->GetObject().IsActiveSelf()) ids.push_back(cell->PerkConfig()->Id);
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"a", "r"}));
+}
+
+// The defeat and victory windows open the perks window from their buttons: it must draw over them.
+TEST_F(CurrentPerksPanelServiceTest, ThePerksWindowDrawsOverTheRunsEndWindows) {
+    Core::RunEnds::RegisterRunEndWindows(*run.ui.uiMain);
+    auto& lose = run.ui.uiMain->Templates().Instantiate("UILoseGame", run.ui.uiMain->UIHolderPopup());
+    run.ui.container.Resolve<CurrentPerksWindowService>().ShowWindow();
+    CurrentPerksWindow* perks = nullptr;
+    ASSERT_TRUE(run.ui.Service().TryGetOpen(perks));
+    EXPECT_GT(perks->GetObject().GetComponent<engine::ui::Canvas>()->SortingOrder,
+              lose.GetComponent<engine::ui::Canvas>()->SortingOrder);
 }
 
 TEST_F(CurrentPerksPanelServiceTest, AfterTheCharacterDiesItsKeptPerksAreListed) {

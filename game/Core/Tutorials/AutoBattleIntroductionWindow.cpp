@@ -110,11 +110,11 @@ void RegisterAutoBattleIntroductionWindow(::UI::UIMain& uiMain) {
     uiMain.AddPrefab<AutoBattleIntroductionWindow>("AutoBattleIntroductionWindow", [](engine::scene::SceneObject& root) {
         // Over the run window, under the pop-ups.
         root.AddComponent<engine::ui::Canvas>().SortingOrder = IntroductionSortingOrder;
-        // The panel's pointer follows the character; the bubble sits above it and to its right, on screen
-        // also beside a character at the edge.
+        // The panel's pointer follows the character; the bubble sits below its feet and to its right,
+        // on screen also beside a character at the edge, and leaves the battle panel above uncovered.
         auto& panel = root.CreateChild("Panel");
         Rect(panel, {560, 300});
-        panel.GetComponent<engine::ui::RectTransform>()->Pivot = {0, -0.4F};
+        panel.GetComponent<engine::ui::RectTransform>()->Pivot = {0, 1.2F};
         // Taps pass the panel: the run's buttons below stay reachable while it is open.
         Frame(panel, "panel", PanelColor);
         auto& text = Label(panel, "Text", {520, 220}, {0, 20}, 32,
@@ -123,9 +123,9 @@ void RegisterAutoBattleIntroductionWindow(::UI::UIMain& uiMain) {
         auto& exitView = panel.CreateChild("ExitView");
         Rect(exitView, {520, 50}, {0, -120});
         exitView.AddComponent<engine::ui::Text>().SetText("Ready when you are!");
-        // Path the scripts tap: AutoBattleIntroductionWindow/CloseButton; over the battlefield, clear of
-        // the run's buttons at the screen's edges.
-        auto& close = PictureButton(root, "CloseButton", "button_ok", {320, 96}, {0, -150}, "Let's go");
+        // Path the scripts tap: AutoBattleIntroductionWindow/CloseButton; under the bubble, where the
+        // run's buttons wait (none shows while the window is open).
+        auto& close = PictureButton(root, "CloseButton", "button_ok", {320, 96}, {0, -440}, "Let's go");
         root.AddComponent<AutoBattleIntroductionWindow>().Setup(&text, &close, &panel.GetTransform(), &exitView);
     });
 }

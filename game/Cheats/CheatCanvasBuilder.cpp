@@ -6,6 +6,7 @@
 #include "Common/Utils/Helper.h"
 #include "Infrastructure/AssetProvider.h"
 #include "Rewards/RewardService.h"
+#include "UI/WindowParts.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/SceneContext.h"
@@ -31,37 +32,18 @@ using engine::scene::SceneObject;
 // Over every window of every scene.
 constexpr int CheatsSortingOrder = 1000;
 
-SceneObject& Rect(SceneObject& object, glm::vec2 size, glm::vec2 position = {0, 0}) {
-    auto& rect = object.AddComponent<engine::ui::RectTransform>();
-    rect.SizeDelta = size;
-    rect.AnchoredPosition = position;
-    return object;
-}
-
-engine::ui::Text& Label(SceneObject& parent, glm::vec2 size, const char* text) {
-    auto& object = Rect(parent.CreateChild("Label"), size);
-    auto& label = object.AddComponent<engine::ui::Text>();
-    label.FontSize = 30;
-    label.SetText(text);
-    return label;
-}
-
-engine::ui::Button& TextButton(SceneObject& object, const char* sprite, glm::vec2 size, const char* caption,
-                               engine::ui::Text** label = nullptr) {
-    auto& image = object.AddComponent<engine::ui::Image>();
-    image.SpriteName = sprite;
-    image.RaycastTarget = true;
-    auto& button = object.AddComponent<engine::ui::Button>();
-    auto& text = Label(object, size, caption);
-    if (label != nullptr) *label = &text;
+// A framed button with its icon at the left and the caption beside it, as the game's windows have.
+engine::ui::Button& CaptionButton(SceneObject& parent, const char* name, const char* sprite, glm::vec2 size,
+                                  glm::vec2 position, const char* caption, engine::ui::Text** label = nullptr) {
+    auto& button = ::UI::WindowParts::PictureButton(parent, name, sprite, size, position, caption);
+    if (label != nullptr) *label = button.GetObject().GetComponentInChildren<engine::ui::Text>(true);
     return button;
 }
 
 CheatCell& MakeCheatButton(engine::scene::Transform& parent, const std::string& name) {
-    auto& object = Rect(parent.GetObject().CreateChild(name), {400, 80});
     engine::ui::Text* text = nullptr;
-    auto& button = TextButton(object, "button_cheat", {400, 80}, "", &text);
-    auto& cell = object.AddComponent<CheatCell>();
+    auto& button = CaptionButton(parent.GetObject(), name.c_str(), "button_cheat", {420, 80}, {0, 0}, "", &text);
+    auto& cell = button.GetObject().AddComponent<CheatCell>();
     cell.Setup(&button, text);
     return cell;
 }
@@ -83,15 +65,18 @@ CheatCanvas& CreateCheatCanvas(engine::app::Application& application) {
     root.AddComponent<engine::ui::Canvas>().SortingOrder = CheatsSortingOrder;
     root.AddComponent<engine::ui::RectTransform>().Stretch();
 
-    auto& showObject = Rect(root.CreateChild("ShowCheatButton"), {120, 60});
-    showObject.GetComponent<engine::ui::RectTransform>()->SetAnchor({0, 1});
-    auto& show = TextButton(showObject, "button_cheat", {120, 60}, "Cheats");
+    // The top right corner: the run's and the lobby's counters and pause button keep the rest of the top.
+    engine::ui::Text* showLabel = nullptr;
+    auto& show = CaptionButton(root, "ShowCheatButton", "button_cheat", {160, 56}, {0, 0}, "Cheats", &showLabel);
+    showLabel->FontSize = 26;
+    show.GetObject().GetComponent<engine::ui::RectTransform>()->SetAnchor({1, 1});
 
-    auto& panelObject = Rect(root.CreateChild("CheatUI"), {480, 900});
-    panelObject.AddComponent<engine::ui::Image>().SpriteName = "panel_frame";
-    auto& closeObject = Rect(panelObject.CreateChild("CloseButton"), {200, 70}, {0, 400});
-    auto& close = TextButton(closeObject, "button_close", {200, 70}, "Close");
-    auto& cheats = Rect(panelObject.CreateChild("Cheats"), {440, 780}, {0, -40});
+    auto& panelObject = root.CreateChild("CheatUI");
+    ::UI::WindowParts::Rect(panelObject, {480, 900});
+    ::UI::WindowParts::Frame(panelObject, "panel_frame", ::UI::WindowParts::PanelColor, true);
+    auto& close = CaptionButton(panelObject, "CloseButton", "button_close", {220, 70}, {0, 400}, "Close");
+    auto& cheats = panelObject.CreateChild("Cheats");
+    ::UI::WindowParts::Rect(cheats, {440, 780}, {0, -40});
     auto& layout = cheats.AddComponent<engine::ui::LayoutGroup>(engine::ui::LayoutKind::Vertical);
     layout.Spacing = {0, 10};
     auto& panel = panelObject.AddComponent<CheatUI>();

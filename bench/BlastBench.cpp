@@ -19,6 +19,7 @@
 #include "Core/Quadrels/Blasts/BlastFactory.h"
 #include "Infrastructure/SystemFactory.h"
 #include "Scenes/GameScenes.h"
+#include "bench/BoardScene.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/SceneContext.h"
@@ -39,48 +40,16 @@ namespace {
 using namespace Core::Quadrels;
 using Common::Ecs::EcsFactory;
 
-struct BombBoard {
-    BombBoard() {
-        engine::core::Log::SetConsoleEnabled(false);
-        options.ResourcesDir = "resources";
-        options.DataDir = std::filesystem::temp_directory_path() / "tb-special-figure-bench";
-        std::filesystem::remove_all(options.DataDir);
-        Launch();
-        container->Resolve<Common::Save::GameStateProvider>().State().TutorialState.FirstPlaceFigureToFieldTutorialCompleted =
-            true;
-        app->Quit();
-        Launch();
-        app->RunFrame(1.0F / 60.0F);
-        world = &container->Resolve<Common::Ecs::Shared::SharedDataProvider>().World();
-        cells = container->Resolve<QuadrelFieldProvider>().GetFieldCells();
-        // The board's run systems once more over the scene's world; the scene's own made the board.
-        systems = std::make_unique<engine::ecs::Systems>(*world);
-        const auto feature = container->Resolve<Infrastructure::ISystemFactory>().CreateFeature<QuadrelFeature>();
-        for (const auto& system : feature->GetSystems()) {
-            if (dynamic_cast<engine::ecs::IEcsRunSystem*>(system.get()) != nullptr) systems->Add(system);
-        }
-        systems->Inject();
+// The board with its run pass, and the figure collector's routine host.
+struct BombBoard : bench::BoardScene {
+    BombBoard() : BoardScene("tb-special-figure-bench") {
+        MakeBoardPass();
         engine::ecs::Entity collector = 0;
         static_cast<void>(EcsFactory::TryGetFirstEntity(world->Filter<FigureCollectors::MonoFigureCollectorHolder>().End(), collector));
         collectorRoutines = EcsFactory::Get<FigureCollectors::MonoFigureCollectorHolder>(collector, *world)
                                 .Value->GetObject()
                                 .GetComponent<engine::scene::RoutineHost>();
     }
-    ~BombBoard() {
-        systems.reset();
-        app.reset();
-        std::filesystem::remove_all(options.DataDir);
-    }
-    void Launch() {
-        app.reset();
-        app = std::make_unique<engine::app::Application>(options);
-        Scenes::RegisterGame(*app);
-        app->Start(Scenes::GameplaySceneName);
-        for (auto* context : Common::Utils::Helper::FindOfType<engine::app::SceneContext>(app->Scenes())) {
-            if (context->GetContainer() != nullptr) container = context->GetContainer();
-        }
-    }
-    engine::ecs::Entity Cell(int r, int c) const { return cells->At(r, c)->Entity.Id; }
 
     // A bomb held over cell (3, 4) by a finger just lifted.
     void HoldBombOver(int row, int column) {
@@ -97,12 +66,6 @@ struct BombBoard {
         EcsFactory::GetOrCreate<StartMoveLerp>(bomb, *world);
     }
 
-    engine::app::ApplicationOptions options;
-    std::unique_ptr<engine::app::Application> app;
-    engine::di::Container* container = nullptr;
-    engine::ecs::World* world = nullptr;
-    FieldCells* cells = nullptr;
-    std::unique_ptr<engine::ecs::Systems> systems;
     engine::scene::RoutineHost* collectorRoutines = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include "Infrastructure/AssetProvider.h"
 #include "Infrastructure/SystemFactory.h"
 #include "Scenes/GameScenes.h"
+#include "bench/BoardScene.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/SceneContext.h"
@@ -40,61 +41,8 @@ namespace {
 using namespace Core::Quadrels;
 using Common::Ecs::EcsFactory;
 
-struct BoardScene {
-    BoardScene() {
-        engine::core::Log::SetConsoleEnabled(false);
-        options.ResourcesDir = "resources";
-        options.DataDir = std::filesystem::temp_directory_path() / "tb-quadrel-bench";
-        std::filesystem::remove_all(options.DataDir);
-        Launch();
-        // A board after the first placement: no tutorial cells, three slots.
-        container->Resolve<Common::Save::GameStateProvider>().State().TutorialState.FirstPlaceFigureToFieldTutorialCompleted =
-            true;
-        app->Quit();
-        Launch();
-        app->RunFrame(1.0F / 60.0F);
-        world = &container->Resolve<Common::Ecs::Shared::SharedDataProvider>().World();
-        cells = container->Resolve<QuadrelFieldProvider>().GetFieldCells();
-    }
-    ~BoardScene() {
-        systems.reset();
-        app.reset();
-        std::filesystem::remove_all(options.DataDir);
-    }
+using bench::BoardScene;
 
-    void Launch() {
-        app.reset();
-        app = std::make_unique<engine::app::Application>(options);
-        Scenes::RegisterGame(*app);
-        app->Start(Scenes::GameplaySceneName);
-        for (auto* context : Common::Utils::Helper::FindOfType<engine::app::SceneContext>(app->Scenes())) {
-            if (context->GetContainer() != nullptr) container = context->GetContainer();
-        }
-    }
-
-    // The board's run systems once more over the scene's world; the scene's own made the board.
-    void MakeBoardPass() {
-        systems = std::make_unique<engine::ecs::Systems>(*world);
-        auto& factory = container->Resolve<Infrastructure::ISystemFactory>();
-        const auto feature = factory.CreateFeature<QuadrelFeature>();
-        for (const auto& system : feature->GetSystems()) {
-            if (dynamic_cast<engine::ecs::IEcsRunSystem*>(system.get()) != nullptr) systems->Add(system);
-        }
-        systems->Inject();
-    }
-
-    engine::ecs::Entity Cell(int r, int c) const { return cells->At(r, c)->Entity.Id; }
-    void SetFilled(int r, int c, bool filled) {
-        EcsFactory::AddOrDel<IsCompletedCell>(Cell(r, c), *world, filled);
-    }
-
-    engine::app::ApplicationOptions options;
-    std::unique_ptr<engine::app::Application> app;
-    engine::di::Container* container = nullptr;
-    engine::ecs::World* world = nullptr;
-    FieldCells* cells = nullptr;
-    std::unique_ptr<engine::ecs::Systems> systems;
-};
 
 FigureSize Shape(std::initializer_list<glm::ivec2> coords) {
     FigureSize size;
@@ -119,7 +67,7 @@ const std::array<FigureSize, 3>& Shapes() {
 }
 
 void BM_QuadrelCanPlaceAnyFigureNothingFits(benchmark::State& state) {
-    BoardScene board;
+    BoardScene board("tb-quadrel-bench");
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) board.SetFilled(r, c, Blocked(r, c));
     }
@@ -161,7 +109,7 @@ BENCHMARK(BM_QuadrelPlainGridScanNothingFits);
 // slots holding figures too (every part of every figure casts its ray each pass). Figures come from
 // a fixed seed.
 void BM_QuadrelPlacementCompletingARowAndAColumn(benchmark::State& state) {
-    BoardScene board;
+    BoardScene board("tb-quadrel-bench");
     board.MakeBoardPass();
     auto& world = *board.world;
     auto& factory = board.container->Resolve<FigureFactory>();
@@ -207,7 +155,7 @@ BENCHMARK(BM_QuadrelPlacementCompletingARowAndAColumn);
 // A hint on a half-filled board of 2 x 2 blocks, filled and free in turn: no line can complete, so
 // every start of the first figure that fits is scored. Contact logging off.
 void BM_QuadrelStartHintNoLineCanComplete(benchmark::State& state) {
-    BoardScene board;
+    BoardScene board("tb-quadrel-bench");
     auto& world = *board.world;
     const auto& settings = board.container->Resolve<Infrastructure::AssetProvider>().Settings();
     if (settings.DebugConfig) const_cast<Common::Configs::DebugConfig&>(*settings.DebugConfig).IsDebugHintContacts = false;

@@ -250,37 +250,10 @@ void SceneObject::SyncEnabled(Component& component) {
 }
 
 // A component whose class leaves a hook as it is marks it idle on its first call (see Component);
-// an object all of whose components are idle for a hook is skipped for it from then on.
-void SceneObject::UpdateAll() {
-    if (!_activeInHierarchy || _destroyPending || (_idleHooks & Component::kUpdateBit) != 0) return;
-    _iterating = true;
-    bool idle = true;
-    for (_cursor = 0; _cursor < _components.size(); ++_cursor) {
-        if (!_activeInHierarchy || _destroyPending) {
-            idle = false;
-            break;
-        }
-        Component& c = *_components[_cursor];
-        if ((c._idleHooks & Component::kUpdateBit) != 0) continue;
-        idle = false;
-        if (!c._enabled || !c._awoken) continue;
-        if (!c._started) {
-            c._started = true;
-            c.Start();
-            if (!c._life || !c._enabled || !_activeInHierarchy) continue;
-        }
-        c.Update();
-    }
-    _iterating = false;
-    if (idle) _idleHooks |= Component::kUpdateBit;
-}
-
-void SceneObject::LateUpdateAll() { RunHook(Component::kLateUpdateBit, &Component::LateUpdate); }
-
-void SceneObject::FixedUpdateAll() { RunHook(Component::kFixedUpdateBit, &Component::FixedUpdate); }
-
-void SceneObject::RunHook(std::uint8_t bit, void (Component::*hook)()) {
-    if (!_activeInHierarchy || _destroyPending || (_idleHooks & bit) != 0) return;
+// an object all of whose components are idle for a hook is skipped for it from then on. The scene's
+// walk has checked TakesHook before the call.
+template <class Call>
+void SceneObject::RunHook(std::uint8_t bit, Call call) {
     _iterating = true;
     bool idle = true;
     for (_cursor = 0; _cursor < _components.size(); ++_cursor) {
@@ -291,10 +264,34 @@ void SceneObject::RunHook(std::uint8_t bit, void (Component::*hook)()) {
         Component& c = *_components[_cursor];
         if ((c._idleHooks & bit) != 0) continue;
         idle = false;
-        if (c._enabled && c._started) (c.*hook)();
+        if (c._enabled) call(c);
     }
     _iterating = false;
     if (idle) _idleHooks |= bit;
+}
+
+void SceneObject::UpdateAll() {
+    RunHook(Component::kUpdateBit, [this](Component& c) {
+        if (!c._awoken) return;
+        if (!c._started) {
+            c._started = true;
+            c.Start();
+            if (!c._life || !c._enabled || !_activeInHierarchy) return;
+        }
+        c.Update();
+    });
+}
+
+void SceneObject::LateUpdateAll() {
+    RunHook(Component::kLateUpdateBit, [](Component& c) {
+        if (c._started) c.LateUpdate();
+    });
+}
+
+void SceneObject::FixedUpdateAll() {
+    RunHook(Component::kFixedUpdateBit, [](Component& c) {
+        if (c._started) c.FixedUpdate();
+    });
 }
 
 } // namespace engine::scene

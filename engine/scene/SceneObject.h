@@ -191,7 +191,9 @@ private:
     void UpdateAll();
     void LateUpdateAll();
     void FixedUpdateAll();
-    void RunHook(std::uint8_t bit, void (Component::*hook)());
+    // Runs call on each enabled component not idle for the hook; marks the object idle when all are.
+    template <class Call>
+    void RunHook(std::uint8_t bit, Call call);
     // Checked by the scene's walk before the call, so an object with nothing to run costs a load.
     [[nodiscard]] bool TakesHook(std::uint8_t bit) const {
         return _activeInHierarchy && !_destroyPending && (_idleHooks & bit) == 0;
@@ -214,7 +216,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     // GetComponent's answers by type (null included) since the components last changed.
     mutable std::vector<std::pair<const std::type_info*, void*>> _lookups;
-    // Frame hooks (Component::HookBit) that no component here overrides: the scene's walk skips
+    // Frame hooks (Component's k...Bit) that no component here overrides: the scene's walk skips
     // the object for them.
     std::uint8_t _idleHooks = 0;
     SceneObject* _parent = nullptr;

@@ -1,5 +1,7 @@
 #include "Core/Perks/CurrentPerksWindow.h"
 
+#include "Core/RunEnds/RunEndWindows.h"
+
 #include "UI/UIMain.h"
 #include "UI/WindowParts.h"
 
@@ -66,7 +68,7 @@ CurrentPerksPanel& BuildCurrentPerksPanel(SceneObject& parent, ::UI::UIMain& uiM
 }
 
 // Over the run's victory and defeat windows, whose buttons open it.
-constexpr int CurrentPerksSortingOrder = 115;
+constexpr int CurrentPerksSortingOrder = RunEnds::EndWindowSortingOrder + 5;
 
 void RegisterCurrentPerksWindow(::UI::UIMain& uiMain) {
     uiMain.AddPrefab<CurrentPerksWindow>("CurrentPerksWindow", [&uiMain](SceneObject& root) {

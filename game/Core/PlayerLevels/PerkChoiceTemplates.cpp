@@ -32,19 +32,20 @@ SceneObject& RarityFrame(SceneObject& parent, const char* name, const char* spri
                          float thickness) {
     auto& object = parent.CreateChild(name);
     object.AddComponent<engine::ui::RectTransform>().Stretch();
+    // Each strip lies inside the card along one edge, its pivot on that edge.
     struct Side {
         const char* Name;
-        glm::vec2 AnchorMin, AnchorMax, Size;
+        glm::vec2 AnchorMin, AnchorMax, Pivot, Size;
     };
-    for (const Side& side : {Side{"Top", {0, 1}, {1, 1}, {0, thickness}}, Side{"Bottom", {0, 0}, {1, 0}, {0, thickness}},
-                             Side{"Left", {0, 0}, {0, 1}, {thickness, 0}}, Side{"Right", {1, 0}, {1, 1}, {thickness, 0}}}) {
+    for (const Side& side : {Side{"Top", {0, 1}, {1, 1}, {0.5F, 1}, {0, thickness}},
+                             Side{"Bottom", {0, 0}, {1, 0}, {0.5F, 0}, {0, thickness}},
+                             Side{"Left", {0, 0}, {0, 1}, {0, 0.5F}, {thickness, 0}},
+                             Side{"Right", {1, 0}, {1, 1}, {1, 0.5F}, {thickness, 0}}}) {
         auto& strip = object.CreateChild(side.Name);
         auto& rect = strip.AddComponent<engine::ui::RectTransform>();
         rect.AnchorMin = side.AnchorMin;
         rect.AnchorMax = side.AnchorMax;
-        // Inside the card: each strip's pivot sits on its own edge.
-        rect.Pivot = {side.AnchorMin.x == side.AnchorMax.x ? side.AnchorMin.x : 0.5F,
-                      side.AnchorMin.y == side.AnchorMax.y ? side.AnchorMin.y : 0.5F};
+        rect.Pivot = side.Pivot;
         rect.SizeDelta = side.Size;
         rect.AnchoredPosition = {0, 0};
         Frame(strip, sprite, color);

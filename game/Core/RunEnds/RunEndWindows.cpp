@@ -24,9 +24,6 @@ namespace {
 
 using engine::scene::SceneObject;
 
-// Over the run's windows and its reward pop-ups.
-constexpr int EndWindowSortingOrder = 110;
-
 template <class TWindow>
 void RegisterEndWindow(::UI::UIMain& uiMain, const char* name, const char* title) {
     uiMain.AddPrefab<TWindow>(name, [title](SceneObject& root) {
